@@ -1,0 +1,40 @@
+# How every target is compiled and linked.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+
+# GCC 12 reports overlapping copies inside std::string that are not there.
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict)
+
+set(CORVANE_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
+if(CORVANE_SANITIZE)
+    add_compile_options(-fsanitize=${CORVANE_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=${CORVANE_SANITIZE})
+endif()
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    # With these settings, checkouts in different folders share their cached objects.
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()
+
+find_program(MOLD mold)
+if(MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()
+
+# Every source file below the calling folder.
+function(corvane_sources variable)
+    list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    set(${variable} ${sources} PARENT_SCOPE)
+endfunction()
+
+set(CORVANE_STANDARD_HEADERS
+    <algorithm> <array> <atomic> <chrono> <condition_variable> <deque> <filesystem> <functional> <future>
+    <map> <memory> <mutex> <optional> <set> <span> <string> <thread> <unordered_map> <unordered_set>
+    <variant> <vector>)
