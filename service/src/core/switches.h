@@ -1,0 +1,54 @@
+#pragma once
+
+#include "service/service.h"
+
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <span>
+
+namespace corvane::service {
+
+/// What tests turn: the clock, the faults and the counts of arrivals. Safe on any thread.
+class Switches {
+public:
+    std::int64_t now() const;
+    void setTime(std::optional<std::int64_t> time);
+
+    void failCommand(std::string_view identifier, int error, int times);
+    void addFault(Fault fault);
+    void forceFullReload(int times);
+    void clear();
+
+    /// Each of these uses up one turn of its switch.
+    std::optional<int> takeCommandError(std::string_view identifier);
+    bool takeFullReload();
+    /// Also counts the exchange and its commands.
+    std::optional<Fault> takeFault(std::string_view endpoint, std::span<const std::string_view> commands);
+
+    /// Returns early if the faults are cleared or `endDelays` is called.
+    void delay(std::chrono::milliseconds duration);
+    void endDelays();
+
+    int count(std::string_view name) const;
+    bool waitForCount(std::string_view name, int count) const;
+
+private:
+    struct CommandError {
+        int error;
+        int times;
+    };
+
+    int countLocked(std::string_view name) const;
+
+    mutable std::mutex mutex;
+    mutable std::condition_variable changed;
+    std::optional<std::int64_t> fixedTime;
+    std::map<std::string, CommandError, std::less<>> commandErrors;
+    std::vector<Fault> faults;
+    int fullReloads = 0;
+    int delaysEnded = 0;
+    std::map<std::string, int, std::less<>> counts;
+};
+
+} // namespace corvane::service
