@@ -14,9 +14,8 @@ void deliver(Loop* loop, Done done, Result result) {
         if (!done)
             return;
     }
-    Loop::postOrRun(loop, [done = std::move(done), result = std::move(result)]() mutable {
-        done(std::move(result));
-    });
+    Loop::postOrRun(
+        loop, [done = std::move(done), result = std::move(result)]() mutable { done(std::move(result)); });
 }
 
 /// A task that runs `work()` and delivers what it returns.

@@ -22,7 +22,8 @@ public:
     /// Answers the archive's handle (1 and up) or -1. A file at the path is kept until `close` succeeds.
     void open(std::string path, Callback done);
 
-    /// Names are made relative and lose their "." and ".." segments. An entry that was not closed is left out.
+    /// Names are made relative and lose their "." and ".." segments. An entry that was not closed is left
+    /// out.
     void openEntry(int archive, std::string name, Callback done);
     /// Answers once the bytes are compressed, so a caller that waits for answers bounds the memory in use.
     void writeEntry(int archive, std::vector<std::uint8_t> bytes, Callback done);
