@@ -28,6 +28,7 @@ struct FileStatus {
     std::uint64_t size = 0;
     std::uint64_t mtime = 0; ///< Whole seconds since 1970; 0 for earlier times.
     std::uint32_t mtimeNanoseconds = 0;
+    std::uint32_t permissions = 0; ///< Read, write and execute bits.
     FileIdentity identity;
 
     bool operator==(const FileStatus&) const = default;
@@ -43,12 +44,16 @@ public:
     bool read(std::uint64_t offset, std::span<std::uint8_t> bytes);
     bool write(std::uint64_t offset, std::span<const std::uint8_t> bytes);
 
+    /// No value unless all the bytes were read.
+    std::optional<std::vector<std::uint8_t>> read(std::uint64_t offset, std::size_t size);
+
     /// The number of bytes moved, which may be fewer than asked; 0 at the end of the file or on an error.
     virtual std::size_t readSome(std::uint64_t offset, std::span<std::uint8_t> bytes) = 0;
     virtual std::size_t writeSome(std::uint64_t offset, std::span<const std::uint8_t> bytes) = 0;
 
     virtual std::optional<FileStatus> stat() = 0;
     virtual bool truncate(std::uint64_t size) = 0;
+    virtual bool setPermissions(std::uint32_t permissions) = 0;
     /// Waits until what was written would survive a power cut.
     virtual bool sync() = 0;
     virtual bool close() = 0;

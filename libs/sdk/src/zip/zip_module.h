@@ -48,7 +48,7 @@ protected:
     virtual int zipAbort(int archive) = 0;
 
 private:
-    void request(std::function<int()> work, Callback done);
+    void request(std::string_view name, std::function<int()> work, Callback done);
 
     Loop* callbackLoop;
 };

@@ -1,0 +1,168 @@
+#include "database/sqlite_database.h"
+
+#include "corvane/log.h"
+#include "database/sqlite_database_impl.h"
+#include "platform/private_file.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+
+namespace corvane {
+
+namespace {
+
+// The cache can be rebuilt from the service, so a power cut may lose its last commits; it cannot corrupt it.
+// Nothing spills into temporary files, which would lie outside the private folder.
+constexpr auto connectionSettings = "PRAGMA busy_timeout = 2000; PRAGMA journal_mode = WAL;"
+                                    "PRAGMA synchronous = NORMAL; PRAGMA temp_store = MEMORY";
+
+/// SQLite gives these files the mode of the database itself.
+constexpr std::array sideFileSuffixes{"-wal", "-shm", "-journal"};
+
+std::string_view typeName(ColumnType type) {
+    switch (type) {
+    case ColumnType::Integer: return "INTEGER";
+    case ColumnType::Text: return "TEXT";
+    case ColumnType::Blob: return "BLOB";
+    }
+    return {};
+}
+
+std::string createStatements(const DatabaseRecord& description) {
+    const auto table = description.getTableName();
+    const auto names = description.getColumnNames();
+    std::vector<std::string> columns;
+    for (int column = 0; column < description.getColumnCount(); ++column)
+        columns.push_back(fmt::format("{} {}{}", names[column], typeName(description.getColumnTypes()[column]),
+                                      column == description.getPrimaryKeyColumn() ? " PRIMARY KEY" : ""));
+    auto text = fmt::format("CREATE TABLE IF NOT EXISTS {} ({})", table, fmt::join(columns, ", "));
+    // No search finds NULL, so such rows need no index entry: most nodes have no sparse hash.
+    for (const int column : description.getIndexColumns())
+        text += fmt::format("; CREATE INDEX IF NOT EXISTS {0}_{1} ON {0} ({1}) WHERE {1} IS NOT NULL", table,
+                            names[column]);
+    return text;
+}
+
+int runStatements(sqlite3* connection, const char* text) {
+    return connection ? sqlite3_exec(connection, text, nullptr, nullptr, nullptr) : SQLITE_MISUSE;
+}
+
+} // namespace
+
+SQLiteDatabase::SQLiteDatabase(Loop* loop, Loop* callbackLoop)
+    : DatabaseModule(loop, callbackLoop), connection(nullptr, sqlite3_close) {}
+
+SQLiteDatabase::~SQLiteDatabase() {
+    close();
+}
+
+bool SQLiteDatabase::open(const std::string& path, const std::vector<const DatabaseRecord*>& tables) {
+    close();
+    databasePath = path;
+    LOG_DEBUG("[db][{}] Opening database", databasePath);
+    if (!connect() || !std::ranges::all_of(tables, [this](const auto* table) { return createTable(*table); })) {
+        close();
+        return false;
+    }
+    LOG_DEBUG("[db][{}] Database ready", databasePath);
+    return true;
+}
+
+bool SQLiteDatabase::close() {
+    forgetTransaction();
+    if (!connection)
+        return false;
+    LOG_DEBUG("[db][{}] Closing database", databasePath);
+    for (const auto& [name, table] : openTables)
+        table->close();
+    openTables.clear();
+    if (const int result = sqlite3_close(connection.release()); result != SQLITE_OK) {
+        LOG_ERROR("[db][{}] Error closing database: {} ({})", databasePath, sqlite3_errstr(result), result);
+        return false;
+    }
+    LOG_DEBUG("[db][{}] Database closed", databasePath);
+    return true;
+}
+
+bool SQLiteDatabase::remove() {
+    if (!connection)
+        return close();
+    LOG_DEBUG("[db][{}] Removing database", databasePath);
+    close();
+    std::error_code error;
+    bool removed = std::filesystem::remove(databasePath, error);
+    for (const auto* suffix : sideFileSuffixes) {
+        std::filesystem::remove(databasePath + suffix, error);
+        removed = removed && !error;
+    }
+    if (removed)
+        LOG_DEBUG("[db][{}] Database removed", databasePath);
+    else
+        LOG_ERROR("[db][{}] Error removing database", databasePath);
+    return removed;
+}
+
+std::shared_ptr<DatabaseImpl> SQLiteDatabase::table(const DatabaseRecord& description) {
+    const auto found = openTables.find(description.getTableName());
+    if (found == openTables.end()) {
+        LOG_ERROR("[db][{}][{}] Table doesn't exist", databasePath, description.getTableName());
+        return nullptr;
+    }
+    LOG_DEBUG("[db][{}][{}] Table ready", databasePath, found->first);
+    return found->second;
+}
+
+bool SQLiteDatabase::begin() {
+    return runTransactionStatement("BEGIN");
+}
+
+bool SQLiteDatabase::commit() {
+    return runTransactionStatement("COMMIT");
+}
+
+bool SQLiteDatabase::rollback() {
+    return runTransactionStatement("ROLLBACK");
+}
+
+bool SQLiteDatabase::connect() {
+    int result = SQLITE_CANTOPEN;
+    if (platform::preparePrivateFile(databasePath)) {
+        sqlite3* opened = nullptr;
+        result = sqlite3_open_v2(databasePath.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        connection.reset(opened);
+    }
+    if (result == SQLITE_OK)
+        result = runStatements(connection.get(), connectionSettings);
+    if (result != SQLITE_OK)
+        LOG_ERROR("[db][{}] Error opening database: {} ({})", databasePath, sqlite3_errstr(result), result);
+    return result == SQLITE_OK;
+}
+
+bool SQLiteDatabase::createTable(const DatabaseRecord& description) {
+    const std::string name(description.getTableName());
+    const auto statements = createStatements(description);
+    LOG_DEBUG("[db][{}] Create table statement: {}", databasePath, statements);
+    if (const int result = runStatements(connection.get(), statements.c_str()); result != SQLITE_OK) {
+        LOG_ERROR("[db][{}][{}] Error creating table: {} ({})", databasePath, name, sqlite3_errstr(result), result);
+        return false;
+    }
+    LOG_DEBUG("[db][{}][{}] Table created", databasePath, name);
+    openTables[name] = std::make_shared<SQLiteDatabaseImpl>(connection.get(), description, databasePath);
+    return true;
+}
+
+bool SQLiteDatabase::runTransactionStatement(const char* statement) {
+    const int result = runStatements(connection.get(), statement);
+    if (result == SQLITE_OK)
+        LOG_DEBUG("[db][{}] {} completed OK", databasePath, statement);
+    else
+        LOG_ERROR("[db][{}] Error executing {} statement: {} ({})", databasePath, statement, sqlite3_errstr(result),
+                  result);
+    return result == SQLITE_OK;
+}
+
+} // namespace corvane

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "database/database_impl.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace corvane {
+
+/// A table of `SQLiteDatabase`. Each statement is prepared at its first use and kept until `close`.
+class SQLiteDatabaseImpl final : public DatabaseImpl {
+public:
+    SQLiteDatabaseImpl(sqlite3* connection, const DatabaseRecord& description, std::string_view databasePath);
+
+    bool insert(const DatabaseRecord& record) override;
+    Lookup get(ColumnValue key, DatabaseRecord& record) override;
+    bool search(int column, ColumnValue value, int limit, const RecordFactory& nextRecord) override;
+    bool remove(ColumnValue key) override;
+    bool truncate() override;
+
+    /// Lets go of the connection, which is about to be closed.
+    void close();
+
+private:
+    /// Finalizes a kept statement, or resets one that was lent to an operation.
+    using StatementHandle = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+    struct Statement {
+        std::string_view name;
+        std::string text;
+        StatementHandle prepared{nullptr, nullptr};
+    };
+
+    Statement makeStatement(std::string_view name, std::string text) const;
+    Statement& searchStatement(int column);
+    StatementHandle borrow(Statement& statement);
+    bool bindValue(const Statement& statement, ColumnValue value) const;
+    int bindColumn(sqlite3_stmt* statement, const DatabaseRecord& record, int column) const;
+    void readRow(sqlite3_stmt* statement, DatabaseRecord& record) const;
+    bool isDone(const Statement& statement, int result) const;
+
+    sqlite3* connection;
+    std::string_view tableName;
+    std::span<const std::string_view> columnNames;
+    std::span<const ColumnType> columnTypes;
+    std::string logTag;
+
+    Statement insertStatement;
+    Statement selectStatement;
+    Statement deleteStatement;
+    Statement truncateStatement;
+    std::map<int, Statement> searchStatements; ///< By column.
+};
+
+} // namespace corvane
