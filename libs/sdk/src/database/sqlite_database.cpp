@@ -37,7 +37,8 @@ std::string createStatements(const DatabaseRecord& description) {
     const auto names = description.getColumnNames();
     std::vector<std::string> columns;
     for (int column = 0; column < description.getColumnCount(); ++column)
-        columns.push_back(fmt::format("{} {}{}", names[column], typeName(description.getColumnTypes()[column]),
+        columns.push_back(fmt::format("{} {}{}", names[column],
+                                      typeName(description.getColumnTypes()[column]),
                                       column == description.getPrimaryKeyColumn() ? " PRIMARY KEY" : ""));
     auto text = fmt::format("CREATE TABLE IF NOT EXISTS {} ({})", table, fmt::join(columns, ", "));
     // No search finds NULL, so such rows need no index entry: most nodes have no sparse hash.
@@ -64,7 +65,8 @@ bool SQLiteDatabase::open(const std::string& path, const std::vector<const Datab
     close();
     databasePath = path;
     LOG_DEBUG("[db][{}] Opening database", databasePath);
-    if (!connect() || !std::ranges::all_of(tables, [this](const auto* table) { return createTable(*table); })) {
+    if (!connect() ||
+        !std::ranges::all_of(tables, [this](const auto* table) { return createTable(*table); })) {
         close();
         return false;
     }
@@ -132,7 +134,8 @@ bool SQLiteDatabase::connect() {
     int result = SQLITE_CANTOPEN;
     if (platform::preparePrivateFile(databasePath)) {
         sqlite3* opened = nullptr;
-        result = sqlite3_open_v2(databasePath.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        result = sqlite3_open_v2(databasePath.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                                 nullptr);
         connection.reset(opened);
     }
     if (result == SQLITE_OK)
@@ -147,7 +150,8 @@ bool SQLiteDatabase::createTable(const DatabaseRecord& description) {
     const auto statements = createStatements(description);
     LOG_DEBUG("[db][{}] Create table statement: {}", databasePath, statements);
     if (const int result = runStatements(connection.get(), statements.c_str()); result != SQLITE_OK) {
-        LOG_ERROR("[db][{}][{}] Error creating table: {} ({})", databasePath, name, sqlite3_errstr(result), result);
+        LOG_ERROR("[db][{}][{}] Error creating table: {} ({})", databasePath, name, sqlite3_errstr(result),
+                  result);
         return false;
     }
     LOG_DEBUG("[db][{}][{}] Table created", databasePath, name);
@@ -160,8 +164,8 @@ bool SQLiteDatabase::runTransactionStatement(const char* statement) {
     if (result == SQLITE_OK)
         LOG_DEBUG("[db][{}] {} completed OK", databasePath, statement);
     else
-        LOG_ERROR("[db][{}] Error executing {} statement: {} ({})", databasePath, statement, sqlite3_errstr(result),
-                  result);
+        LOG_ERROR("[db][{}] Error executing {} statement: {} ({})", databasePath, statement,
+                  sqlite3_errstr(result), result);
     return result == SQLITE_OK;
 }
 

@@ -22,8 +22,8 @@ int bindParameter(sqlite3_stmt* statement, int parameter, std::uint64_t value) {
 }
 
 int bindParameter(sqlite3_stmt* statement, int parameter, std::string_view text) {
-    return sqlite3_bind_text64(statement, parameter, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC,
-                               SQLITE_UTF8);
+    return sqlite3_bind_text64(statement, parameter, text.empty() ? "" : text.data(), text.size(),
+                               SQLITE_STATIC, SQLITE_UTF8);
 }
 
 int bindParameter(sqlite3_stmt* statement, int parameter, std::span<const std::uint8_t> blob) {
@@ -54,12 +54,16 @@ DatabaseRecord::Blob readBlob(sqlite3_stmt* statement, int column) {
 
 SQLiteDatabaseImpl::SQLiteDatabaseImpl(sqlite3* connection, const DatabaseRecord& description,
                                        std::string_view databasePath)
-    : connection(connection), tableName(description.getTableName()), columnNames(description.getColumnNames()),
-      columnTypes(description.getColumnTypes()), logTag(fmt::format("[db][{}][{}]", databasePath, tableName)) {
+    : connection(connection),
+      tableName(description.getTableName()),
+      columnNames(description.getColumnNames()),
+      columnTypes(description.getColumnTypes()),
+      logTag(fmt::format("[db][{}][{}]", databasePath, tableName)) {
     const auto key = columnNames[description.getPrimaryKeyColumn()];
     const std::vector parameters(columnNames.size(), '?');
-    insertStatement = makeStatement("insert", fmt::format("INSERT OR REPLACE INTO {} ({}) VALUES ({})", tableName,
-                                                          fmt::join(columnNames, ", "), fmt::join(parameters, ", ")));
+    insertStatement =
+        makeStatement("insert", fmt::format("INSERT OR REPLACE INTO {} ({}) VALUES ({})", tableName,
+                                            fmt::join(columnNames, ", "), fmt::join(parameters, ", ")));
     selectStatement = makeStatement("select", fmt::format("SELECT * FROM {} WHERE {} = ?", tableName, key));
     deleteStatement = makeStatement("delete", fmt::format("DELETE FROM {} WHERE {} = ?", tableName, key));
     truncateStatement = makeStatement("truncate", fmt::format("DELETE FROM {}", tableName));
@@ -114,7 +118,8 @@ bool SQLiteDatabaseImpl::search(int column, ColumnValue value, int limit, const 
 bool SQLiteDatabaseImpl::remove(ColumnValue key) {
     LOG_TRACE("{} Starting REMOVE", logTag);
     const auto statement = borrow(deleteStatement);
-    return statement && bindValue(deleteStatement, key) && isDone(deleteStatement, sqlite3_step(statement.get()));
+    return statement && bindValue(deleteStatement, key) &&
+           isDone(deleteStatement, sqlite3_step(statement.get()));
 }
 
 bool SQLiteDatabaseImpl::truncate() {
@@ -131,7 +136,8 @@ void SQLiteDatabaseImpl::close() {
     LOG_TRACE("{} Table closed", logTag);
 }
 
-SQLiteDatabaseImpl::Statement SQLiteDatabaseImpl::makeStatement(std::string_view name, std::string text) const {
+SQLiteDatabaseImpl::Statement SQLiteDatabaseImpl::makeStatement(std::string_view name,
+                                                                std::string text) const {
     LOG_DEBUG("{} Statement for {}: {}", logTag, name, text);
     return {name, std::move(text)};
 }
@@ -141,8 +147,8 @@ SQLiteDatabaseImpl::Statement& SQLiteDatabaseImpl::searchStatement(int column) {
     if (isNew) {
         const auto condition =
             column == anyColumn ? "" : fmt::format(" WHERE {} = ?{}", columnNames[column], valueParameter);
-        entry->second =
-            makeStatement("search", fmt::format("SELECT * FROM {}{} LIMIT ?{}", tableName, condition, limitParameter));
+        entry->second = makeStatement(
+            "search", fmt::format("SELECT * FROM {}{} LIMIT ?{}", tableName, condition, limitParameter));
     }
     return entry->second;
 }
@@ -152,22 +158,22 @@ SQLiteDatabaseImpl::StatementHandle SQLiteDatabaseImpl::borrow(Statement& statem
         LOG_DEBUG("{} No {} after the database was closed", logTag, statement.name);
     } else if (!statement.prepared) {
         sqlite3_stmt* prepared = nullptr;
-        const int result =
-            sqlite3_prepare_v3(connection, statement.text.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &prepared, nullptr);
+        const int result = sqlite3_prepare_v3(connection, statement.text.c_str(), -1,
+                                              SQLITE_PREPARE_PERSISTENT, &prepared, nullptr);
         statement.prepared = {prepared, sqlite3_finalize};
         if (result != SQLITE_OK)
-            LOG_ERROR("{} Error preparing {} statement: {} ({})", logTag, statement.name, sqlite3_errmsg(connection),
-                      result);
+            LOG_ERROR("{} Error preparing {} statement: {} ({})", logTag, statement.name,
+                      sqlite3_errmsg(connection), result);
     }
     return {statement.prepared.get(), sqlite3_reset};
 }
 
 bool SQLiteDatabaseImpl::bindValue(const Statement& statement, ColumnValue value) const {
-    const int result =
-        std::visit([&](auto form) { return bindParameter(statement.prepared.get(), valueParameter, form); }, value);
+    const int result = std::visit(
+        [&](auto form) { return bindParameter(statement.prepared.get(), valueParameter, form); }, value);
     if (result != SQLITE_OK)
-        LOG_ERROR("{} Error binding key to {} statement: {} ({})", logTag, statement.name, sqlite3_errstr(result),
-                  result);
+        LOG_ERROR("{} Error binding key to {} statement: {} ({})", logTag, statement.name,
+                  sqlite3_errstr(result), result);
     return result == SQLITE_OK;
 }
 
@@ -193,8 +199,8 @@ void SQLiteDatabaseImpl::readRow(sqlite3_stmt* statement, DatabaseRecord& record
 
 bool SQLiteDatabaseImpl::isDone(const Statement& statement, int result) const {
     if (result != SQLITE_DONE)
-        LOG_ERROR("{} Error executing {} statement: {} ({})", logTag, statement.name, sqlite3_errmsg(connection),
-                  result);
+        LOG_ERROR("{} Error executing {} statement: {} ({})", logTag, statement.name,
+                  sqlite3_errmsg(connection), result);
     return result == SQLITE_DONE;
 }
 

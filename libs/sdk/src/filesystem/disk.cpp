@@ -7,8 +7,8 @@ namespace corvane {
 namespace {
 
 template <class Byte>
-bool moveAll(DiskFile& file, std::size_t (DiskFile::*moveSome)(std::uint64_t, std::span<Byte>), std::uint64_t offset,
-             std::span<Byte> bytes) {
+bool moveAll(DiskFile& file, std::size_t (DiskFile::*moveSome)(std::uint64_t, std::span<Byte>),
+             std::uint64_t offset, std::span<Byte> bytes) {
     while (!bytes.empty()) {
         const auto moved = (file.*moveSome)(offset, bytes);
         if (moved == 0)

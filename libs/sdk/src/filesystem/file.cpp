@@ -6,7 +6,10 @@
 namespace corvane {
 
 File::File(FilesystemModule& filesystem, std::shared_ptr<DiskFile> file, std::string path, FileAccess access)
-    : Module(filesystem.getLoop()), filesystem(filesystem), file(std::move(file)), path(std::move(path)),
+    : Module(filesystem.getLoop()),
+      filesystem(filesystem),
+      file(std::move(file)),
+      path(std::move(path)),
       access(access) {}
 
 void File::read(std::uint64_t offset, std::size_t size, BytesCallback done) {
@@ -16,8 +19,9 @@ void File::read(std::uint64_t offset, std::size_t size, BytesCallback done) {
 
 void File::write(std::uint64_t offset, std::vector<std::uint8_t> bytes, ResultCallback done) {
     LOG_DEBUG("[fs] Starting write of size {} at offset {}", bytes.size(), offset);
-    filesystem.runInOrder([file = file, offset, bytes = std::move(bytes)] { return file->write(offset, bytes); },
-                          std::move(done));
+    filesystem.runInOrder(
+        [file = file, offset, bytes = std::move(bytes)] { return file->write(offset, bytes); },
+        std::move(done));
 }
 
 void File::truncate(std::uint64_t size, ResultCallback done) {

@@ -11,7 +11,8 @@ namespace corvane {
 /// each, so that a large file holds up no other work. The last lane to end folds the digests.
 class FilesystemModule::Hashing : public std::enable_shared_from_this<Hashing> {
 public:
-    Hashing(FilesystemModule& filesystem, HashCallback done) : filesystem(filesystem), done(std::move(done)) {}
+    Hashing(FilesystemModule& filesystem, HashCallback done)
+        : filesystem(filesystem), done(std::move(done)) {}
 
     void start(const std::string& path, Hashes wanted) {
         file = filesystem.disk->openFile(path, FileAccess::Read);
@@ -110,9 +111,8 @@ void FilesystemModule::hashFile(std::string path, HashCallback done) {
 }
 
 void FilesystemModule::hash(std::string path, Hashes wanted, HashCallback done) {
-    workers.post([hashing = std::make_shared<Hashing>(*this, std::move(done)), path = std::move(path), wanted] {
-        hashing->start(path, wanted);
-    });
+    workers.post([hashing = std::make_shared<Hashing>(*this, std::move(done)), path = std::move(path),
+                  wanted] { hashing->start(path, wanted); });
 }
 
 } // namespace corvane

@@ -118,8 +118,9 @@ void FilesystemModule::readFile(std::string path, BytesCallback done) {
 
 void FilesystemModule::writeFile(std::string path, std::vector<std::uint8_t> bytes, ResultCallback done) {
     LOG_DEBUG("[fs] Starting writeFile for {}", path);
-    runInParallel([this, path = std::move(path), bytes = std::move(bytes)] { return replaceFile(disk, path, bytes); },
-                  std::move(done));
+    runInParallel(
+        [this, path = std::move(path), bytes = std::move(bytes)] { return replaceFile(disk, path, bytes); },
+        std::move(done));
 }
 
 } // namespace corvane

@@ -49,7 +49,7 @@ public:
                           .mtime = static_cast<std::uint64_t>(std::max<long>(status.st_mtim.tv_sec, 0)),
                           .mtimeNanoseconds = static_cast<std::uint32_t>(status.st_mtim.tv_nsec),
                           .permissions = static_cast<std::uint32_t>(status.st_mode & permissionBits),
-.identity = {status.st_dev, status.st_ino}};
+                          .identity = {status.st_dev, status.st_ino}};
     }
 
     std::optional<std::vector<std::string>> takeNames() {
@@ -111,7 +111,8 @@ private:
             return 0;
         const auto buffer = uv_buf_init(reinterpret_cast<char*>(const_cast<std::uint8_t*>(bytes.data())),
                                         std::min(bytes.size(), largestRequest));
-        return std::max(call(activity, function, &buffer, 1U, static_cast<std::int64_t>(offset)).getResult(), 0);
+        return std::max(call(activity, function, &buffer, 1U, static_cast<std::int64_t>(offset)).getResult(),
+                        0);
     }
 
     /// Keeps `close` from handing the descriptor's number to another file while a call still uses it.
@@ -167,7 +168,8 @@ bool LibuvFilesystem::removeFile(const std::string& path) {
 
 bool LibuvFilesystem::createFolder(const std::string& path) {
     const Request request("creating folder", uv_fs_mkdir, path.c_str(), newFolderMode);
-    return request.succeeded() || (request.getResult() == UV_EEXIST && isKind(statFile(path), FileKind::Folder));
+    return request.succeeded() ||
+           (request.getResult() == UV_EEXIST && isKind(statFile(path), FileKind::Folder));
 }
 
 bool LibuvFilesystem::removeFolder(const std::string& path) {

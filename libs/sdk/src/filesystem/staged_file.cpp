@@ -12,7 +12,8 @@ namespace {
 /// Short, since the file's own name may leave no room for a suffix; random, so that nobody can plant a link.
 std::string unusedPathBeside(const std::string& path) {
     std::random_device random;
-    return std::filesystem::path(path).replace_filename(fmt::format(".corvane-{:08x}{:08x}.part", random(), random()));
+    return std::filesystem::path(path).replace_filename(
+        fmt::format(".corvane-{:08x}{:08x}.part", random(), random()));
 }
 
 } // namespace
@@ -23,11 +24,14 @@ std::unique_ptr<StagedFile> StagedFile::create(std::shared_ptr<Disk> disk, std::
         return nullptr;
     auto stagingPath = existing ? unusedPathBeside(path) : path;
     auto file = disk->openFile(stagingPath, FileAccess::ReadWrite);
-    if (!file)
+    // A file whose status could not be read before is still somebody's data.
+    const auto opened = file ? file->stat() : std::nullopt;
+    if (!opened || opened->size != 0)
         return nullptr;
     std::unique_ptr<StagedFile> staged(
         new StagedFile(std::move(disk), std::move(file), std::move(path), std::move(stagingPath)));
-    // What was private stays private. A file system without permissions refuses this, and loses nothing by it.
+    // What was private stays private. A file system without permissions refuses this, and loses nothing by
+    // it.
     if (existing)
         staged->file->setPermissions(existing->permissions);
     return staged;
@@ -35,7 +39,10 @@ std::unique_ptr<StagedFile> StagedFile::create(std::shared_ptr<Disk> disk, std::
 
 StagedFile::StagedFile(std::shared_ptr<Disk> disk, std::unique_ptr<DiskFile> file, std::string path,
                        std::string stagingPath)
-    : disk(std::move(disk)), file(std::move(file)), path(std::move(path)), stagingPath(std::move(stagingPath)) {}
+    : disk(std::move(disk)),
+      file(std::move(file)),
+      path(std::move(path)),
+      stagingPath(std::move(stagingPath)) {}
 
 StagedFile::~StagedFile() {
     if (!committed) {

@@ -32,7 +32,8 @@ bool preparePrivateFile(const std::string& path) {
     if (!preparePrivateFolder(folder.empty() ? "." : folder))
         return false;
     // An existing file is not opened: closing it would drop the locks that this process holds on it.
-    if (const int created = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, fileMode); created >= 0)
+    if (const int created = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, fileMode);
+        created >= 0)
         ::close(created);
     struct stat status {};
     return isOwn(path.c_str(), status) && S_ISREG(status.st_mode) && ::chmod(path.c_str(), fileMode) == 0;

@@ -81,7 +81,8 @@ DosTime toDosTime(std::time_t time) {
     if (!localtime_r(&time, &local) || local.tm_year < firstYear || local.tm_year >= firstYear + yearCount)
         return {};
     return {.time = static_cast<std::uint16_t>(local.tm_hour << 11 | local.tm_min << 5 | local.tm_sec / 2),
-            .date = static_cast<std::uint16_t>((local.tm_year - firstYear) << 9 | (local.tm_mon + 1) << 5 | local.tm_mday)};
+            .date = static_cast<std::uint16_t>((local.tm_year - firstYear) << 9 | (local.tm_mon + 1) << 5 |
+                                               local.tm_mday)};
 }
 
 std::string safeEntryName(std::string_view name) {
@@ -106,11 +107,22 @@ std::string safeEntryName(std::string_view name) {
 
 Record localHeader(const Entry& entry) {
     const auto extra = zip64Field(entry);
-    return Fields().u32(localHeaderSignature).summary(entry).u16(extra.size()).bytes(entry.name).bytes(extra).take();
+    return Fields()
+        .u32(localHeaderSignature)
+        .summary(entry)
+        .u16(extra.size())
+        .bytes(entry.name)
+        .bytes(extra)
+        .take();
 }
 
 Record dataDescriptor(const Entry& entry) {
-    return Fields().u32(dataDescriptorSignature).u32(entry.crc).u64(entry.compressedSize).u64(entry.size).take();
+    return Fields()
+        .u32(dataDescriptorSignature)
+        .u32(entry.crc)
+        .u64(entry.compressedSize)
+        .u64(entry.size)
+        .take();
 }
 
 Record directoryRecord(const Entry& entry) {

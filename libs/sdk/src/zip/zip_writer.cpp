@@ -46,8 +46,10 @@ private:
 };
 
 ZipWriter::ZipWriter(DiskFile& file, int level)
-    : file(file), method(level == storeLevel ? zip::Method::Stored : zip::Method::Deflated),
-      deflater(std::make_unique<Deflater>(level)), buffer(bufferSize) {}
+    : file(file),
+      method(level == storeLevel ? zip::Method::Stored : zip::Method::Deflated),
+      deflater(std::make_unique<Deflater>(level)),
+      buffer(bufferSize) {}
 
 ZipWriter::~ZipWriter() = default;
 
@@ -91,8 +93,8 @@ int ZipWriter::closeEntry() {
 bool ZipWriter::finish() {
     dropOpenEntry();
     const auto directoryOffset = position();
-    return append(directory) && append(zip::endRecords(entryCount, directoryOffset, directory.size())) && flush() &&
-           file.truncate(flushed);
+    return append(directory) && append(zip::endRecords(entryCount, directoryOffset, directory.size())) &&
+           flush() && file.truncate(flushed);
 }
 
 // What follows overwrites the entry, so none of its content stays in the archive.
