@@ -35,10 +35,9 @@ public:
 
     // Node keys
 
-    std::optional<Bytes> generateNodeKey(std::uint32_t schemeId) const;
+    OptionalBytes generateNodeKey(std::uint32_t schemeId) const;
     Bytes generateRandomKey() const;
-    std::optional<Bytes> deriveNodeKey(std::uint32_t schemeId, ByteView filesystemKey,
-                                       ByteView nodeKey) const;
+    OptionalBytes deriveNodeKey(std::uint32_t schemeId, ByteView filesystemKey, ByteView nodeKey) const;
     void encryptNodeKey(std::uint32_t schemeId, Bytes key, Bytes encryptionKey, BytesCallback done);
     void decryptNodeKey(std::uint32_t schemeId, Bytes encryptedKey, Bytes decryptionKey, BytesCallback done);
     void encryptNodeKeyWithDefaultScheme(Bytes key, Bytes encryptionKey, BytesCallback done);
@@ -63,7 +62,7 @@ public:
     void decryptAttributes(std::uint32_t schemeId, Bytes blob, std::shared_ptr<MutableNodeData> node,
                            FlagCallback done);
 
-    std::optional<Bytes> hashFingerprint(std::uint32_t schemeId, ByteView fingerprint, ByteView key) const;
+    OptionalBytes hashFingerprint(std::uint32_t schemeId, ByteView fingerprint, ByteView key) const;
 
     // Passwords: slow by design. The case of the letters A to Z in the e-mail address or name does not
     // matter.
@@ -91,7 +90,9 @@ public:
     void generateEcdsaKey(KeyPairCallback done);
 
 private:
-    void derivePasswordKeys(std::string_view purpose, std::string salt, std::string_view password,
+    void cipherData(std::uint32_t schemeId, Bytes data, std::uint64_t position, Bytes key,
+                    BytesCallback done);
+    void derivePasswordKeys(const char* purpose, std::string_view salt, std::string_view password,
                             PasswordKeysCallback done);
 
     CryptoModule& crypto;

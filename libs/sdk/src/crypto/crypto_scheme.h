@@ -27,8 +27,8 @@ public:
 
     virtual bool canEncryptKey(ByteView key, ByteView encryptionKey) const = 0;
     virtual bool canDecryptKey(ByteView encryptedKey, ByteView decryptionKey) const = 0;
-    virtual std::optional<Bytes> encryptKey(ByteView key, ByteView encryptionKey) const = 0;
-    virtual std::optional<Bytes> decryptKey(ByteView encryptedKey, ByteView decryptionKey) const = 0;
+    virtual OptionalBytes encryptKey(ByteView key, ByteView encryptionKey) const = 0;
+    virtual OptionalBytes decryptKey(ByteView encryptedKey, ByteView decryptionKey) const = 0;
 
     /// File content, in place. `position` is the offset of `data` in its file, a multiple of 16, so chunks
     /// can be handled in any order.
@@ -42,17 +42,17 @@ public:
     /// A blob is a random IV, the AES-GCM ciphertext and its tag: the form of metadata and attributes.
     virtual bool canEncryptBlob(ByteView data, ByteView key) const = 0;
     virtual bool canDecryptBlob(ByteView blob, ByteView key) const = 0;
-    virtual std::optional<Bytes> encryptBlob(ByteView data, ByteView key) const = 0;
-    virtual std::optional<Bytes> decryptBlob(ByteView blob, ByteView key) const = 0;
+    virtual OptionalBytes encryptBlob(ByteView data, ByteView key) const = 0;
+    virtual OptionalBytes decryptBlob(ByteView blob, ByteView key) const = 0;
 
     /// No other thread may change the node meanwhile.
-    std::optional<Bytes> encryptAttributes(const NodeData& node, ByteView key) const;
+    OptionalBytes encryptAttributes(const NodeData& node, ByteView key) const;
 
     /// Opens the blob with the node's own key and fills the node, which a failure leaves as it was.
     bool decryptAttributes(ByteView blob, MutableNodeData& node) const;
 
     /// What the service sees of a file's content hash.
-    virtual std::optional<Bytes> hashFingerprint(ByteView fingerprint, ByteView key) const = 0;
+    virtual OptionalBytes hashFingerprint(ByteView fingerprint, ByteView key) const = 0;
 };
 
 /// AES-256; node keys are wrapped under their parent's.
@@ -64,15 +64,15 @@ public:
     Bytes deriveKey(ByteView filesystemKey, ByteView nodeKey) const override;
     bool canEncryptKey(ByteView key, ByteView encryptionKey) const override;
     bool canDecryptKey(ByteView encryptedKey, ByteView decryptionKey) const override;
-    std::optional<Bytes> encryptKey(ByteView key, ByteView encryptionKey) const override;
-    std::optional<Bytes> decryptKey(ByteView encryptedKey, ByteView decryptionKey) const override;
+    OptionalBytes encryptKey(ByteView key, ByteView encryptionKey) const override;
+    OptionalBytes decryptKey(ByteView encryptedKey, ByteView decryptionKey) const override;
     bool canCipherData(ByteView key) const override;
     bool encryptData(std::span<std::uint8_t> data, std::uint64_t position, ByteView key) const override;
     bool canEncryptBlob(ByteView data, ByteView key) const override;
     bool canDecryptBlob(ByteView blob, ByteView key) const override;
-    std::optional<Bytes> encryptBlob(ByteView data, ByteView key) const override;
-    std::optional<Bytes> decryptBlob(ByteView blob, ByteView key) const override;
-    std::optional<Bytes> hashFingerprint(ByteView fingerprint, ByteView key) const override;
+    OptionalBytes encryptBlob(ByteView data, ByteView key) const override;
+    OptionalBytes decryptBlob(ByteView blob, ByteView key) const override;
+    OptionalBytes hashFingerprint(ByteView fingerprint, ByteView key) const override;
 
 protected:
     /// The part of a node key that encrypts content and blobs; empty if the key does not fit.
@@ -89,8 +89,8 @@ public:
     Bytes deriveKey(ByteView filesystemKey, ByteView nodeKey) const override;
     bool canEncryptKey(ByteView key, ByteView publicKey) const override;
     bool canDecryptKey(ByteView encryptedKey, ByteView privateKey) const override;
-    std::optional<Bytes> encryptKey(ByteView key, ByteView publicKey) const override;
-    std::optional<Bytes> decryptKey(ByteView encryptedKey, ByteView privateKey) const override;
+    OptionalBytes encryptKey(ByteView key, ByteView publicKey) const override;
+    OptionalBytes decryptKey(ByteView encryptedKey, ByteView privateKey) const override;
 };
 
 /// Content and blobs under AES-128, with the first half of the node key.

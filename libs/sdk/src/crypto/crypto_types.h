@@ -1,17 +1,12 @@
 #pragma once
 
+#include "corvane/types.h"
+
 #include <array>
-#include <cstdint>
 #include <functional>
-#include <optional>
-#include <span>
 #include <string_view>
-#include <vector>
 
 namespace corvane {
-
-using Bytes = std::vector<std::uint8_t>;
-using ByteView = std::span<const std::uint8_t>;
 
 inline ByteView asBytes(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
@@ -24,7 +19,7 @@ struct KeyPair {
 };
 
 /// Gets nothing if the operation failed.
-using BytesCallback = std::function<void(std::optional<Bytes>)>;
+using BytesCallback = std::function<void(OptionalBytes)>;
 using KeyPairCallback = std::function<void(KeyPair)>;
 
 /// The values of the crypto byte of accounts, nodes and transfers.

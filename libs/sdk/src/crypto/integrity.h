@@ -61,9 +61,9 @@ public:
     bool isComplete() const;
 
     /// Nothing for an empty file, and nothing but an error in the log before the file is complete.
-    std::optional<Bytes> getSignature() const;
-    std::optional<Bytes> getFullHash() const;
-    std::optional<Bytes> getSparseHash() const;
+    OptionalBytes getSignature() const;
+    OptionalBytes getFullHash() const;
+    OptionalBytes getSparseHash() const;
 
 private:
     class Job;
@@ -87,7 +87,7 @@ public:
     std::uint64_t addData(ByteView block);
 
     /// Nothing for a file too small to have one, and nothing but an error in the log before the last block.
-    std::optional<Bytes> getSparseHash() const;
+    OptionalBytes getSparseHash() const;
 
 private:
     bool initialized = false;

@@ -20,30 +20,28 @@ public:
 
     /// With PKCS #7 padding.
     virtual Bytes encryptCbc(ByteView data, const aes::Block& iv, ByteView key) const = 0;
-    virtual std::optional<Bytes> decryptCbc(ByteView data, const aes::Block& iv, ByteView key) const = 0;
+    virtual OptionalBytes decryptCbc(ByteView data, const aes::Block& iv, ByteView key) const = 0;
 
     /// Encrypts or decrypts in place; the whole of `counter` counts up as one big-endian number.
     virtual void applyCtr(std::span<std::uint8_t> data, const aes::Block& counter, ByteView key) const = 0;
 
     /// The tag follows the ciphertext.
     virtual Bytes encryptGcm(ByteView data, const aes::GcmIv& iv, ByteView key) const = 0;
-    virtual std::optional<Bytes> decryptGcm(ByteView data, const aes::GcmIv& iv, ByteView key) const = 0;
+    virtual OptionalBytes decryptGcm(ByteView data, const aes::GcmIv& iv, ByteView key) const = 0;
 
     /// RFC 3394.
-    virtual std::optional<Bytes> wrapKey(ByteView key, ByteView kek) const = 0;
-    virtual std::optional<Bytes> unwrapKey(ByteView wrappedKey, ByteView kek) const = 0;
+    virtual OptionalBytes wrapKey(ByteView key, ByteView kek) const = 0;
+    virtual OptionalBytes unwrapKey(ByteView wrappedKey, ByteView kek) const = 0;
 };
 
 /// The modes without padding; they fail on data that is not whole blocks.
 class AesCryptoExtra {
 public:
     virtual ~AesCryptoExtra() = default;
-    virtual std::optional<Bytes> encryptCbcNoPadding(ByteView data, const aes::Block& iv,
-                                                     ByteView key) const = 0;
-    virtual std::optional<Bytes> decryptCbcNoPadding(ByteView data, const aes::Block& iv,
-                                                     ByteView key) const = 0;
-    virtual std::optional<Bytes> encryptEcb(ByteView data, ByteView key) const = 0;
-    virtual std::optional<Bytes> decryptEcb(ByteView data, ByteView key) const = 0;
+    virtual OptionalBytes encryptCbcNoPadding(ByteView data, const aes::Block& iv, ByteView key) const = 0;
+    virtual OptionalBytes decryptCbcNoPadding(ByteView data, const aes::Block& iv, ByteView key) const = 0;
+    virtual OptionalBytes encryptEcb(ByteView data, ByteView key) const = 0;
+    virtual OptionalBytes decryptEcb(ByteView data, ByteView key) const = 0;
 };
 
 /// RSAES-OAEP with SHA-1.
@@ -51,10 +49,10 @@ class RsaCrypto {
 public:
     virtual ~RsaCrypto() = default;
     virtual KeyPair generateKey(unsigned modulusBits) const = 0;
-    virtual std::optional<Bytes> encrypt(ByteView data, ByteView publicKey) const = 0;
+    virtual OptionalBytes encrypt(ByteView data, ByteView publicKey) const = 0;
 
     /// A wrong key or a changed ciphertext may give an empty result in place of none.
-    virtual std::optional<Bytes> decrypt(ByteView data, ByteView privateKey) const = 0;
+    virtual OptionalBytes decrypt(ByteView data, ByteView privateKey) const = 0;
 };
 
 /// ECDSA with SHA-512. A signature is r followed by s, each as long as the curve's order.
@@ -64,7 +62,7 @@ public:
 
     virtual ~EcdsaCrypto() = default;
     virtual KeyPair generateKey(Curve curve) const = 0;
-    virtual std::optional<Bytes> sign(ByteView data, ByteView privateKey) const = 0;
+    virtual OptionalBytes sign(ByteView data, ByteView privateKey) const = 0;
     virtual bool verify(ByteView data, ByteView publicKey, ByteView signature) const = 0;
 };
 
