@@ -46,7 +46,8 @@ struct Item : DatabaseRecord {
     }
 
     static constexpr std::array<std::string_view, 4> names{"id", "parent", "name", "hash"};
-    static constexpr std::array types{ColumnType::Integer, ColumnType::Integer, ColumnType::Text, ColumnType::Blob};
+    static constexpr std::array types{ColumnType::Integer, ColumnType::Integer, ColumnType::Text,
+                                      ColumnType::Blob};
     static constexpr std::array<int, 2> indexes{Parent, Hash};
 
     std::string_view table = "items";
@@ -80,7 +81,9 @@ protected:
         return done.wait();
     }
 
-    std::string sqlite(const std::string& statement) { return runCommand({"sqlite3", path, statement}).output; }
+    std::string sqlite(const std::string& statement) {
+        return runCommand({"sqlite3", path, statement}).output;
+    }
 
     TempFolder folder;
     std::string path = folder / "cache/file";
@@ -164,7 +167,8 @@ TEST_F(DatabaseTest, FilesArePrivateAndGoWithTheCache) {
 
     EXPECT_EQ(fs::status(folder / "cache").permissions(), fs::perms::owner_all);
     for (const auto* suffix : {"", "-wal", "-shm"})
-        EXPECT_EQ(fs::status(path + suffix).permissions(), fs::perms::owner_read | fs::perms::owner_write) << suffix;
+        EXPECT_EQ(fs::status(path + suffix).permissions(), fs::perms::owner_read | fs::perms::owner_write)
+            << suffix;
 
     // A second connection keeps SQLite from removing the side files itself.
     SQLiteDatabase other(nullptr, nullptr);

@@ -41,9 +41,15 @@ protected:
 
     bool succeeds(auto method, auto... arguments) { return call<bool>(files, method, arguments...); }
     auto open(auto method, std::string path) { return call<std::shared_ptr<File>>(files, method, path); }
-    auto hashes(auto method, std::string path) { return call<std::optional<FileHashes>>(files, method, path); }
-    auto stat(std::string path) { return call<std::optional<FileStatus>>(files, &FilesystemModule::stat, path); }
-    auto read(std::string path) { return call<std::optional<Bytes>>(files, &FilesystemModule::readFile, path); }
+    auto hashes(auto method, std::string path) {
+        return call<std::optional<FileHashes>>(files, method, path);
+    }
+    auto stat(std::string path) {
+        return call<std::optional<FileStatus>>(files, &FilesystemModule::stat, path);
+    }
+    auto read(std::string path) {
+        return call<std::optional<Bytes>>(files, &FilesystemModule::readFile, path);
+    }
     auto list(std::string path) {
         return call<std::optional<std::vector<FolderEntry>>>(files, &FilesystemModule::scandir, path);
     }
@@ -167,7 +173,8 @@ TEST_F(FilesystemTest, WriteFileLeavesExactlyTheNewBytes) {
 
 TEST_F(FilesystemTest, AFailedWriteFileKeepsTheOldFileAndLeavesNothing) {
     const auto path = folder.write("file", "precious");
-    for (const auto operation : {Operation::Stat, Operation::Open, Operation::Write, Operation::Close, Operation::Rename}) {
+    for (const auto operation :
+         {Operation::Stat, Operation::Open, Operation::Write, Operation::Close, Operation::Rename}) {
         disk->fail(operation);
         EXPECT_FALSE(succeeds(&FilesystemModule::writeFile, path, bytes("new")));
         disk->mend();
@@ -180,7 +187,8 @@ TEST_F(FilesystemTest, AFailedWriteFileKeepsTheOldFileAndLeavesNothing) {
 
 TEST_F(FilesystemTest, ParallelHashesEqualThoseTakenInOrder) {
     const auto content = noise(32 * blockSize + 1);
-    for (const std::uint64_t size : {0UL, 1UL, blockSize, 3 * blockSize + 7, 32 * blockSize, 32 * blockSize + 1}) {
+    for (const std::uint64_t size :
+         {0UL, 1UL, blockSize, 3 * blockSize + 7, 32 * blockSize, 32 * blockSize + 1}) {
         SCOPED_TRACE(size);
         const auto part = std::string_view(content).substr(0, size);
         const auto path = folder.write("file", part);

@@ -173,7 +173,9 @@ public:
         const bool isZero = data[0] == 0 && std::equal(data.begin() + 1, data.end(), data.begin());
         return isZero ? data.size() : file->writeSome(offset, data);
     }
-    std::size_t readSome(std::uint64_t offset, std::span<std::uint8_t> data) override { return file->readSome(offset, data); }
+    std::size_t readSome(std::uint64_t offset, std::span<std::uint8_t> data) override {
+        return file->readSome(offset, data);
+    }
     std::optional<FileStatus> stat() override { return file->stat(); }
     bool truncate(std::uint64_t size) override { return file->truncate(size); }
     bool setPermissions(std::uint32_t permissions) override { return file->setPermissions(permissions); }
