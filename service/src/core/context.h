@@ -5,6 +5,7 @@
 #include "core/endpoint.h"
 #include "core/outbox.h"
 #include "core/switches.h"
+#include "core/throttle.h"
 
 #include <condition_variable>
 #include <mutex>
@@ -20,6 +21,7 @@ public:
     std::string url; ///< Scheme, host and port; set before the first request.
     Switches switches;
     Outbox outbox;
+    Throttle throttle; ///< Used inside transactions only.
 
     /// Filled before the service listens. An endpoint's name is the first segment of its paths.
     Commands commands;

@@ -121,6 +121,7 @@ public:
     }
 
     std::int64_t lastInsertedId() const;
+    bool inTransaction() const;
 
 private:
     struct TextHash : std::hash<std::string_view> {

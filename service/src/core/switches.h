@@ -23,12 +23,11 @@ public:
     /// Each of these uses up one turn of its switch.
     std::optional<int> takeCommandError(std::string_view identifier);
     bool takeFullReload();
-    /// Also counts the exchange and its commands.
+    /// Also counts the exchange and its commands, and sits out the fault's delay.
     std::optional<Fault> takeFault(std::string_view endpoint, std::span<const std::string_view> commands);
 
-    /// Returns early if the faults are cleared or `endDelays` is called.
-    void delay(std::chrono::milliseconds duration);
-    void endDelays();
+    /// While set, nothing is delayed.
+    void setStopping(bool value);
 
     int count(std::string_view name) const;
     bool waitForCount(std::string_view name, int count) const;
@@ -47,7 +46,8 @@ private:
     std::map<std::string, CommandError, std::less<>> commandErrors;
     std::vector<Fault> faults;
     int fullReloads = 0;
-    int delaysEnded = 0;
+    int clearings = 0;
+    bool stopping = false;
     std::map<std::string, int, std::less<>> counts;
 };
 

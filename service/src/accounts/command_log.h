@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/commands.h"
+
+namespace corvane::service {
+
+void addLogCommands(Commands& commands);
+
+} // namespace corvane::service
