@@ -36,17 +36,18 @@ bool NetworkRequest::processData(HttpRequestBuffer& buffer) {
         return false;
     }
 
-    if (size != 0) {
-        // Behind its prefix a response is not aligned; memory of its own is.
-        static_assert(__STDCPP_DEFAULT_NEW_ALIGNMENT__ >= protocol::alignment);
-        const auto bytes = buffer.read(size);
-        responseBytes.assign(bytes.begin(), bytes.end());
-    }
-    if (size == 0 || !verifyResponse(responseBytes)) {
+    return processResponse(size != 0 ? buffer.read(size) : ByteView{});
+}
+
+bool NetworkRequest::processResponse(ByteView response) {
+    // Behind its prefix a response is not aligned; memory of its own is.
+    static_assert(__STDCPP_DEFAULT_NEW_ALIGNMENT__ >= protocol::alignment);
+    responseBytes = Bytes(response.begin(), response.end());
+    if (response.empty() || !verifyResponse(responseBytes)) {
         LOG_CRITICAL("[req]{}: Corrupt flatbuffer received", getName());
         return false;
     }
-    LOG_TRACE("[req]{}: Response flatbuffer ready: {} bytes", getName(), size);
+    LOG_TRACE("[req]{}: Response flatbuffer ready: {} bytes", getName(), response.size());
     return processFlatbuffer(responseBytes);
 }
 

@@ -20,6 +20,9 @@ public:
     /// refused, which ends the reading of the answer.
     bool processData(HttpRequestBuffer& buffer);
 
+    /// Reads one response, given without its prefix. False if it is corrupt or refused.
+    bool processResponse(std::span<const std::uint8_t> response);
+
 protected:
     /// Makes a persistent request busy again, with a new message.
     void rearm(std::unique_ptr<ByteArray> newMessage);

@@ -47,17 +47,15 @@ void RequestChannel::send(std::shared_ptr<NetworkRequest> request) {
 }
 
 void RequestChannel::sendPendingBatch() {
-    if (pendingRequests.empty())
+    if (pendingRequests.empty() && !eventsWanted)
         LOG_DEBUG("No more requests to send");
     else if (isFree())
         sendBatch();
 }
 
 void RequestChannel::sendEventsBatch() {
-    if (!leadingRequest && !trailingRequest)
-        sendPendingBatch();
-    else if (isFree())
-        sendBatch();
+    eventsWanted = leadingRequest || trailingRequest;
+    sendPendingBatch();
 }
 
 bool RequestChannel::isFree() const {
@@ -74,6 +72,7 @@ bool RequestChannel::isFree() const {
 
 void RequestChannel::sendBatch() {
     inFlight = true;
+    eventsWanted = false;
     httpRequest.body.clear();
 
     if (leadingRequest)
@@ -157,6 +156,7 @@ bool RequestChannel::readNextResponse() {
 void RequestChannel::reset() {
     LOG_DEBUG("[req] Stopping request channel");
     ++resets;
+    eventsWanted = false;
     sessionQuery.clear();
     leadingRequest.reset();
     trailingRequest.reset();

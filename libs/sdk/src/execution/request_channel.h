@@ -42,7 +42,8 @@ public:
     void send(std::shared_ptr<NetworkRequest> request);
     /// Sends what is queued, if the channel is free.
     void sendPendingBatch();
-    /// The same, but also with nothing queued, for the sake of the leading and trailing requests.
+    /// The same, but also with nothing queued, for the sake of the leading and trailing requests. If the
+    /// channel is not free, the batch leaves when it is.
     void sendEventsBatch();
 
     /// Forgets the session and the framing requests, and fails all unanswered requests with
@@ -74,6 +75,8 @@ private:
 
     /// From sending a batch until its answer has been read.
     bool inFlight = false;
+    /// From `sendEventsBatch` until a batch leaves.
+    bool eventsWanted = false;
     /// Listeners call back into the channel; by this count it sees that one of them has reset it.
     unsigned resets = 0;
 };

@@ -1,0 +1,38 @@
+#include "action/action_processor_directory.h"
+
+// A family of actions is one file, which keeps its processors to itself and defines one of these functions.
+namespace corvane {
+
+// The SDK itself
+void addEngineActions(ActionProcessorDirectory&);
+
+// Accounts and billing
+
+// The drive
+
+// Transfers
+
+// Sharing
+
+// Mail
+
+// Backups
+
+void addAllActions(ActionProcessorDirectory& directory) {
+    // The SDK itself
+    addEngineActions(directory);
+
+    // Accounts and billing
+
+    // The drive
+
+    // Transfers
+
+    // Sharing
+
+    // Mail
+
+    // Backups
+}
+
+} // namespace corvane

@@ -1,0 +1,128 @@
+#include "api/network_manager.h"
+
+#include "api/version.h"
+#include "corvane/log.h"
+#include "corvane/settings.h"
+#include "data/mutable_event_data.h"
+#include "http/curl_http.h"
+
+#include <utility>
+
+namespace corvane {
+namespace {
+
+constexpr int failuresUntilLost = 6;
+constexpr int oneOffAttempts = 2;
+constexpr std::chrono::seconds oneOffTimeout{10};
+constexpr uint64_t bytesPerLimitUnit = 1000;
+
+bool isAnswer(int status) {
+    return status != HttpStatus::noResponse && status != HttpStatus::cancelled;
+}
+
+} // namespace
+
+/// One request on a module of its own, which says nothing about the engine's connectivity.
+struct NetworkManager::OneOff final : HttpListener {
+    OneOff(NetworkManager& owner, DownloadCallback done)
+        : owner(owner), module(owner.makeModule(nullptr)), done(std::move(done)) {}
+
+    ~OneOff() override { HttpModule::dispose(std::move(module)); }
+
+    void onHttpRequestFinished(HttpRequest&) override {
+        done(request.status == HttpStatus::ok, request.buffer.take());
+        owner.oneOffs.remove_if([self = this](const OneOff& other) { return &other == self; });
+    }
+
+    NetworkManager& owner;
+    std::unique_ptr<HttpModule> module;
+    HttpRequest request;
+    DownloadCallback done;
+};
+
+NetworkManager::NetworkManager(ApiManager& api, Loop& httpLoop, Loop& mainLoop,
+                               const CorvaneSettings& settings)
+    : api(api),
+      httpLoop(httpLoop),
+      mainLoop(mainLoop),
+      deployment(settings.getDeployment()),
+      http(makeModule(this)) {
+    http->setUserAgent(composeUserAgent(settings.getUserAgent()));
+}
+
+NetworkManager::~NetworkManager() = default;
+
+std::unique_ptr<HttpModule> NetworkManager::makeModule(HttpListener* listener) const {
+    auto module = std::make_unique<CurlHttp>(&httpLoop, listener, &mainLoop);
+    module->setCaFile(deployment.caFile);
+    return module;
+}
+
+void NetworkManager::close() {
+    oneOffs.clear();
+    http->close();
+}
+
+void NetworkManager::testProxy(std::optional<ProxySettings> proxy, DownloadCallback done) {
+    fetchOnce(fmt::format("{}?a={}", deployment.apiUrl, deployment.apiQueryValue), deployment.pinnedKey,
+              std::move(proxy), std::move(done));
+}
+
+void NetworkManager::downloadFile(std::string url, DownloadCallback done) {
+    fetchOnce(std::move(url), {}, std::nullopt, std::move(done));
+}
+
+void NetworkManager::fetchOnce(std::string url, std::string pin, std::optional<ProxySettings> proxy,
+                               DownloadCallback done) {
+    OneOff& oneOff = oneOffs.emplace_back(*this, std::move(done));
+    HttpRequest& request = oneOff.request;
+    request.tag = "once";
+    request.url = std::move(url);
+    request.pinnedPublicKey = std::move(pin);
+    request.maxRetries = oneOffAttempts;
+    request.timeout = oneOffTimeout;
+    request.freshConnection = true;
+    request.retryCutOff = true;
+    request.listener = &oneOff;
+    oneOff.module->setProxy(std::move(proxy));
+    oneOff.module->send(request);
+}
+
+void NetworkManager::setTransferSpeedLimit(Direction direction, int32_t limit) {
+    const uint64_t bytes = std::max(limit, 0) * bytesPerLimitUnit;
+    if (direction == Direction::Upload)
+        http->setUploadSpeedLimit(bytes);
+    else if (direction == Direction::Download)
+        http->setDownloadSpeedLimit(bytes);
+}
+
+uint64_t NetworkManager::getTransferSpeedLimit(Direction direction) const {
+    switch (direction) {
+    case Direction::Upload: return http->getUploadSpeedLimit() / bytesPerLimitUnit;
+    case Direction::Download: return http->getDownloadSpeedLimit() / bytesPerLimitUnit;
+    }
+    return 0;
+}
+
+void NetworkManager::onHttpRequestRetry(HttpRequest&, int retryCount, int status) {
+    if (isAnswer(status))
+        setConnectivity(Connectivity::Recovered);
+    else if (status == HttpStatus::noResponse && retryCount >= failuresUntilLost)
+        setConnectivity(Connectivity::Lost);
+}
+
+void NetworkManager::onHttpRequestFinished(HttpRequest& request) {
+    if (isAnswer(request.status))
+        setConnectivity(Connectivity::Recovered);
+}
+
+void NetworkManager::setConnectivity(Connectivity state) {
+    if (std::exchange(connectivity, state) == state)
+        return;
+    LOG_INFO("Connectivity {}", state == Connectivity::Lost ? "lost" : "recovered");
+    auto event = std::make_shared<MutableEventData>(EventType::ConnectivityChanged);
+    event->setState(state);
+    api.onEvent(std::move(event));
+}
+
+} // namespace corvane

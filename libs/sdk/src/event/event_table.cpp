@@ -1,0 +1,32 @@
+#include "event/event_table.h"
+
+#include "request/service_request.h"
+
+namespace corvane {
+namespace {
+
+template <class... Requests>
+struct EventTable {
+    static std::shared_ptr<NetworkRequest> make([[maybe_unused]] std::string_view identifier) {
+        std::shared_ptr<NetworkRequest> request;
+        (makeIfNamed<Requests>(identifier, request), ...);
+        return request;
+    }
+
+    template <class Candidate>
+    static void makeIfNamed(std::string_view identifier, std::shared_ptr<NetworkRequest>& request) {
+        if (identifier == protocol::Root<typename Candidate::Response>::identifier)
+            request = std::make_shared<Candidate>();
+    }
+};
+
+/// Each is default-constructed, has no action, and must finish whatever becomes of its change.
+using Events = EventTable<>;
+
+} // namespace
+
+std::shared_ptr<NetworkRequest> makeEventRequest(std::string_view identifier) {
+    return Events::make(identifier);
+}
+
+} // namespace corvane
