@@ -1,0 +1,183 @@
+#include "drive/blob_store.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace corvane::service {
+namespace {
+
+// `expires` is set until a node takes the blob: an upload that nobody finished is swept away.
+constexpr const char* schema = R"(
+    CREATE TABLE IF NOT EXISTS blobs (
+        handle INTEGER PRIMARY KEY, account INTEGER NOT NULL, size INTEGER NOT NULL, received INTEGER NOT NULL,
+        secret TEXT NOT NULL UNIQUE, expires INTEGER);
+    CREATE INDEX IF NOT EXISTS blobsByExpiry ON blobs (expires) WHERE expires IS NOT NULL;
+    CREATE TABLE IF NOT EXISTS blobRanges (
+        blob INTEGER NOT NULL, start INTEGER NOT NULL, length INTEGER NOT NULL,
+        PRIMARY KEY (blob, start)) WITHOUT ROWID;
+    CREATE TABLE IF NOT EXISTS blobUses (
+        blob INTEGER NOT NULL, node INTEGER NOT NULL, PRIMARY KEY (blob, node)) WITHOUT ROWID;
+    CREATE TABLE IF NOT EXISTS downloads (
+        secret TEXT PRIMARY KEY, blob INTEGER NOT NULL, expires INTEGER NOT NULL);
+    CREATE INDEX IF NOT EXISTS downloadsByExpiry ON downloads (expires);
+)";
+
+constexpr std::int64_t downloadLife = std::chrono::seconds(std::chrono::days(1)).count();
+constexpr std::int64_t uploadLife = std::chrono::seconds(std::chrono::days(7)).count();
+
+constexpr std::size_t entryHandleOffset = 2;
+constexpr std::size_t entrySize = entryHandleOffset + sizeof(Handle);
+
+std::vector<Handle> blobsOf(const Node& node) {
+    std::vector<Handle> blobs;
+    if (node.content)
+        blobs.push_back(node.content);
+    for (std::size_t entry = 0; entry < node.metadata.size(); entry += entrySize) {
+        Handle stored = 0;
+        std::memcpy(&stored, &node.metadata[entry + entryHandleOffset], sizeof stored);
+        blobs.push_back(flatbuffers::EndianScalar(stored));
+    }
+    return blobs;
+}
+
+std::optional<Blob> readBlob(Rows row) {
+    if (!row.next())
+        return std::nullopt;
+    Blob blob;
+    row.read(blob.handle, blob.account, blob.size, blob.received);
+    return blob;
+}
+
+} // namespace
+
+void setMetadataEntry(Bytes& entries, std::uint8_t kind, Handle blob) {
+    std::size_t entry = 0;
+    while (entry < entries.size() && entries[entry] != kind)
+        entry += entrySize;
+    entries.resize(std::max(entries.size(), entry + entrySize));
+    entries[entry] = kind;
+    const Handle stored = flatbuffers::EndianScalar(blob);
+    std::memcpy(&entries[entry + entryHandleOffset], &stored, sizeof stored);
+}
+
+void BlobStore::createTables(Database& database) {
+    database.execute(schema);
+}
+
+std::filesystem::path BlobStore::folder(const Context& context) {
+    return context.dataFolder / "storage";
+}
+
+std::filesystem::path BlobStore::fileOf(const Context& context, Handle blob) {
+    return folder(context) / fmt::format("{:012x}", blob);
+}
+
+std::string BlobStore::beginUpload(Handle account, std::uint64_t size, std::int64_t now) {
+    for (const Handle abandoned : database.values<Handle>("SELECT handle FROM blobs WHERE expires < ?", now))
+        remove(abandoned);
+    std::string secret = randomToken();
+    while (!database.run("INSERT OR IGNORE INTO blobs VALUES (?, ?, ?, 0, ?, ?)", randomHandle(), account,
+                         size, secret, now + uploadLife))
+        secret = randomToken();
+    return secret;
+}
+
+std::optional<Blob> BlobStore::findUpload(std::string_view secret) const {
+    return readBlob(
+        database.query("SELECT handle, account, size, received FROM blobs WHERE secret = ?", secret));
+}
+
+bool BlobStore::fits(const Blob& blob, std::uint64_t offset, std::uint64_t length) const {
+    Rows before = database.query("SELECT start, length FROM blobRanges WHERE blob = ? AND start < ? "
+                                 "ORDER BY start DESC",
+                                 blob.handle, offset + length);
+    if (!before.next())
+        return true;
+    std::uint64_t knownOffset = 0;
+    std::uint64_t knownLength = 0;
+    before.read(knownOffset, knownLength);
+    return knownOffset + knownLength <= offset || (knownOffset == offset && knownLength == length);
+}
+
+void BlobStore::receive(Blob& blob, std::uint64_t offset, std::uint64_t length) {
+    if (!database.run("INSERT OR IGNORE INTO blobRanges VALUES (?, ?, ?)", blob.handle, offset, length))
+        return;
+    blob.received += length;
+    database.run("UPDATE blobs SET received = ? WHERE handle = ?", blob.received, blob.handle);
+    if (blob.isComplete())
+        database.run("DELETE FROM blobRanges WHERE blob = ?", blob.handle);
+}
+
+Blob BlobStore::redeem(ByteView token, Handle account) const {
+    const auto blob = findUpload({reinterpret_cast<const char*>(token.data()), token.size()});
+    require(blob && blob->account == account && blob->isComplete(), Code::NotFound);
+    return *blob;
+}
+
+std::string BlobStore::beginDownload(Handle blob, std::int64_t now) {
+    database.run("DELETE FROM downloads WHERE expires < ?", now);
+    std::string secret = randomToken();
+    database.run("INSERT INTO downloads VALUES (?, ?, ?)", secret, blob, now + downloadLife);
+    return secret;
+}
+
+std::optional<Blob> BlobStore::findDownload(std::string_view secret, std::int64_t now) const {
+    return find(
+        database.value<Handle>("SELECT blob FROM downloads WHERE secret = ? AND expires >= ?", secret, now)
+            .value_or(0));
+}
+
+std::optional<Blob> BlobStore::find(Handle handle) const {
+    return readBlob(
+        database.query("SELECT handle, account, size, received FROM blobs WHERE handle = ?", handle));
+}
+
+std::vector<Handle> BlobStore::nodesUsing(Handle blob) const {
+    return database.values<Handle>("SELECT node FROM blobUses WHERE blob = ?", blob);
+}
+
+void BlobStore::retain(const Node& node) {
+    for (const Handle blob : blobsOf(node)) {
+        database.run("INSERT OR IGNORE INTO blobUses VALUES (?, ?)", blob, node.handle);
+        database.run("UPDATE blobs SET expires = NULL WHERE handle = ? AND expires IS NOT NULL", blob);
+    }
+}
+
+void BlobStore::release(const Node& node, const Node& successor) {
+    const std::vector<Handle> kept = blobsOf(successor);
+    for (const Handle blob : blobsOf(node)) {
+        if (std::ranges::find(kept, blob) != kept.end())
+            continue;
+        database.run("DELETE FROM blobUses WHERE blob = ? AND node = ?", blob, node.handle);
+        if (!database.exists("SELECT 1 FROM blobUses WHERE blob = ?", blob))
+            remove(blob);
+    }
+}
+
+void BlobStore::remove(Handle blob) {
+    database.run("DELETE FROM blobs WHERE handle = ?", blob);
+    database.run("DELETE FROM blobRanges WHERE blob = ?", blob);
+    context.afterCommit([file = fileOf(context, blob)] {
+        std::error_code neverWritten;
+        std::filesystem::remove(file, neverWritten);
+    });
+}
+
+void BlobStore::requireRoom(Handle account, std::uint64_t size) const {
+    const auto room = database.value<std::uint64_t>(
+        "SELECT max(storageTotal - storageUsed, 0) FROM accounts WHERE handle = ?", account);
+    require(size <= room.value_or(0), Code::QuotaExceeded);
+}
+
+void BlobStore::charge(Handle account, std::uint64_t size) {
+    requireRoom(account, size);
+    database.run("UPDATE accounts SET storageUsed = storageUsed + ? WHERE handle = ?", size, account);
+}
+
+void BlobStore::refund(Handle account, std::uint64_t size) {
+    database.run("UPDATE accounts SET storageUsed = storageUsed - ? WHERE handle = ?", size, account);
+}
+
+} // namespace corvane::service

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/context.h"
+#include "drive/node_store.h"
+
+namespace corvane::service {
+
+/// Stored ciphertext: the content of files, or a metadata item such as a thumbnail. Copies of a file share
+/// it.
+struct Blob {
+    Handle handle = 0;
+    Handle account = 0; ///< For whom it was uploaded.
+    std::uint64_t size = 0;
+    std::uint64_t received = 0;
+
+    bool isComplete() const { return received == size; }
+};
+
+/// The entries of a node's `metadata`: kind, flag and blob handle.
+void setMetadataEntry(Bytes& entries, std::uint8_t kind, Handle blob);
+
+/// The blobs, who uses them, and what they cost. Their bytes lie in files of the folder "storage".
+class BlobStore {
+public:
+    BlobStore(Context& context, Database& database) : context(context), database(database) {}
+    explicit BlobStore(Call& call) : BlobStore(call.context, call.database) {}
+
+    static void createTables(Database& database);
+    static std::filesystem::path folder(const Context& context);
+    static std::filesystem::path fileOf(const Context& context, Handle blob);
+
+    /// Returns the secret of the upload link. Once the blob is complete, that secret is its token.
+    std::string beginUpload(Handle account, std::uint64_t size, std::int64_t now);
+    std::optional<Blob> findUpload(std::string_view secret) const;
+    /// Whether the range is new, or exactly one that came before.
+    bool fits(const Blob& blob, std::uint64_t offset, std::uint64_t length) const;
+    /// Counts a range that was written.
+    void receive(Blob& blob, std::uint64_t offset, std::uint64_t length);
+    /// The complete blob that a token of this account names.
+    Blob redeem(ByteView token, Handle account) const;
+
+    /// Returns the secret of a download link, which holds for a day.
+    std::string beginDownload(Handle blob, std::int64_t now);
+    std::optional<Blob> findDownload(std::string_view secret, std::int64_t now) const;
+
+    std::optional<Blob> find(Handle handle) const;
+    std::vector<Handle> nodesUsing(Handle blob) const;
+
+    /// A blob stays for as long as a node refers to it. `release` spares the blobs that `successor` refers
+    /// to.
+    void retain(const Node& node);
+    void release(const Node& node, const Node& successor = {});
+
+    /// An account pays for the size of each of its files. `charge` refuses what does not fit.
+    void requireRoom(Handle account, std::uint64_t size) const;
+    void charge(Handle account, std::uint64_t size);
+    void refund(Handle account, std::uint64_t size);
+
+private:
+    void remove(Handle blob);
+
+    Context& context;
+    Database& database;
+};
+
+} // namespace corvane::service

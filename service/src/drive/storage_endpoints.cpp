@@ -1,0 +1,132 @@
+#include "drive/blob_store.h"
+#include "drive/storage.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <system_error>
+
+namespace corvane::service {
+namespace {
+
+constexpr std::uint64_t blockSize = 1 << 20;
+
+struct Range {
+    std::uint64_t offset;
+    std::uint64_t length;
+};
+
+std::optional<std::uint64_t> parseNumber(std::string_view text) {
+    std::uint64_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc{} && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
+}
+
+/// A path is "<secret>/<first>-<last>", within one block, or "<secret>" for the whole of a small blob.
+std::string_view secretOf(std::string_view path) {
+    return path.substr(0, path.find('/'));
+}
+
+std::optional<Range> rangeOf(std::string_view path, const Blob& blob) {
+    const std::size_t slash = path.find('/');
+    if (slash == std::string_view::npos)
+        return blob.size <= largestMetadata ? std::optional(Range{0, blob.size}) : std::nullopt;
+    const std::string_view text = path.substr(slash + 1);
+    const std::size_t dash = text.find('-');
+    if (dash == std::string_view::npos)
+        return std::nullopt;
+    const auto first = parseNumber(text.substr(0, dash));
+    const auto last = parseNumber(text.substr(dash + 1));
+    if (!first || !last || *first > *last || *last >= blob.size || *first / blockSize != *last / blockSize)
+        return std::nullopt;
+    return Range{*first, *last - *first + 1};
+}
+
+/// Several threads work on one blob at a time, each at its own offset.
+class BlobFile {
+public:
+    BlobFile(const std::filesystem::path& path, int flags)
+        : descriptor(::open(path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {
+        check(descriptor >= 0);
+    }
+    BlobFile(const BlobFile&) = delete;
+    BlobFile& operator=(const BlobFile&) = delete;
+    ~BlobFile() { ::close(descriptor); }
+
+    void write(std::uint64_t offset, std::string_view bytes) const {
+        check(::pwrite(descriptor, bytes.data(), bytes.size(), static_cast<off_t>(offset)) ==
+              std::ssize(bytes));
+    }
+
+    std::string read(Range range) const {
+        std::string bytes(range.length, '\0');
+        check(::pread(descriptor, bytes.data(), bytes.size(), static_cast<off_t>(range.offset)) ==
+              std::ssize(bytes));
+        return bytes;
+    }
+
+private:
+    static void check(bool succeeded) {
+        if (!succeeded)
+            throw std::system_error(errno, std::generic_category(), "storage");
+    }
+
+    int descriptor;
+};
+
+Reply upload(Context& context, const Post& post) {
+    const std::string_view secret = secretOf(post.path);
+    std::optional<Blob> blob;
+    std::optional<Range> range;
+    // Asked again after the write, which runs outside the transaction while other ranges arrive.
+    const auto admit = [&](const BlobStore& blobs) {
+        blob = blobs.findUpload(secret);
+        range = blob ? rangeOf(post.path, *blob) : std::nullopt;
+        if (range && (range->length != post.body.size() || !blobs.fits(*blob, range->offset, range->length)))
+            range.reset();
+        return range && !blob->isComplete();
+    };
+
+    bool wanted = false;
+    context.transact([&](Database& database) { wanted = admit(BlobStore(context, database)); });
+    if (wanted) {
+        BlobFile(BlobStore::fileOf(context, blob->handle), O_WRONLY | O_CREAT)
+            .write(range->offset, post.body);
+        context.transact([&](Database& database) {
+            if (BlobStore blobs(context, database); admit(blobs))
+                blobs.receive(*blob, range->offset, range->length);
+        });
+    }
+
+    if (!range)
+        return {blob ? Status::BadRequest : Status::NotFound, {}};
+    return {Status::Ok, blob->isComplete() ? std::string(secret) : std::string()};
+}
+
+Reply download(Context& context, const Post& post) {
+    std::optional<Blob> blob;
+    context.transact([&](Database& database) {
+        blob = BlobStore(context, database).findDownload(secretOf(post.path), context.switches.now());
+    });
+    if (!blob)
+        return {Status::NotFound, {}};
+    const auto range = rangeOf(post.path, *blob);
+    if (!range)
+        return {Status::BadRequest, {}};
+    try {
+        return {Status::Ok, BlobFile(BlobStore::fileOf(context, blob->handle), O_RDONLY).read(*range)};
+    } catch (const std::system_error&) {
+        return {Status::NotFound, {}}; // A client would repeat any other failure without end.
+    }
+}
+
+} // namespace
+
+void installStorageEndpoints(Context& context) {
+    std::filesystem::create_directories(BlobStore::folder(context));
+    context.endpoints.emplace(uploadEndpoint, [&context](Post& post) { return upload(context, post); });
+    context.endpoints.emplace(downloadEndpoint, [&context](Post& post) { return download(context, post); });
+}
+
+} // namespace corvane::service
