@@ -22,10 +22,21 @@ struct Deployment {
     std::string smtpHost;
     std::string smtpUser;
     std::string smtpPassword;
+    std::string smtpTlsPort = "465";
+    std::string smtpStartTlsPort = "587";
 
     std::string organisationName = "Corvane";
     std::string organisationDomain;
     std::string supportEmail;
+    std::string providerIban; ///< Where customers send bank transfers.
+    std::string taxFactor = "1.21";
+
+    /// Pages that the program opens in the browser, and the picture in its mails.
+    std::string productUrl;
+    std::string privacyUrl;
+    std::string sendByLinkUrl;
+    std::string storeUrl;
+    std::string mailLogoUrl;
 
     /// The values this program was built with, overridden by the file that CORVANE_DEPLOYMENT names.
     /// Empty if that file cannot be read or is malformed.

@@ -25,9 +25,18 @@ const std::map<std::string_view, std::string Deployment::*> members = {
     {"smtpHost", &Deployment::smtpHost},
     {"smtpUser", &Deployment::smtpUser},
     {"smtpPassword", &Deployment::smtpPassword},
+    {"smtpTlsPort", &Deployment::smtpTlsPort},
+    {"smtpStartTlsPort", &Deployment::smtpStartTlsPort},
     {"organisationName", &Deployment::organisationName},
     {"organisationDomain", &Deployment::organisationDomain},
     {"supportEmail", &Deployment::supportEmail},
+    {"providerIban", &Deployment::providerIban},
+    {"taxFactor", &Deployment::taxFactor},
+    {"productUrl", &Deployment::productUrl},
+    {"privacyUrl", &Deployment::privacyUrl},
+    {"sendByLinkUrl", &Deployment::sendByLinkUrl},
+    {"storeUrl", &Deployment::storeUrl},
+    {"mailLogoUrl", &Deployment::mailLogoUrl},
 };
 
 std::string_view trimmed(std::string_view text) {
