@@ -60,14 +60,18 @@ class CallbackDispatcher::Registry {
 public:
     template <auto callback>
     void deliver(const std::shared_ptr<ActionData>& action) {
-        callOwnListener<callback>(action);
+        callOwnListener<callback>(action->getSequenceNumber(), action);
         callGlobalListeners<callback>(action);
     }
 
     void deliverFinish(const std::shared_ptr<ActionData>& action) {
-        callOwnListener<&ActionListener::onActionFinish>(action);
-        actionListeners.extract(action->getSequenceNumber());
+        finishOwnListener(action->getSequenceNumber(), action);
         callGlobalListeners<&ActionListener::onActionFinish>(action);
+    }
+
+    void finishOwnListener(int32_t sequenceNumber, const std::shared_ptr<ActionData>& action) {
+        callOwnListener<&ActionListener::onActionFinish>(sequenceNumber, action);
+        actionListeners.extract(sequenceNumber);
     }
 
     void deliverEvent(const std::shared_ptr<EventData>& event) {
@@ -81,8 +85,8 @@ public:
 
 private:
     template <auto callback>
-    void callOwnListener(const std::shared_ptr<ActionData>& action) {
-        if (const auto own = actionListeners.find(action->getSequenceNumber()); own != actionListeners.end())
+    void callOwnListener(int32_t sequenceNumber, const std::shared_ptr<ActionData>& action) {
+        if (const auto own = actionListeners.find(sequenceNumber); own != actionListeners.end())
             std::invoke(callback, *own->second, action);
     }
 
@@ -115,6 +119,11 @@ std::shared_ptr<MutableActionData> CallbackDispatcher::createAction(ActionType t
         registry->actionListeners.emplace(action->getSequenceNumber(), hold(listener));
     }
     return action;
+}
+
+void CallbackDispatcher::finishUnsent(const ActionData& unsent, const std::shared_ptr<ActionData>& result) {
+    const std::lock_guard lock(registry->mutex);
+    registry->finishOwnListener(unsent.getSequenceNumber(), result);
 }
 
 void CallbackDispatcher::addListener(ActionListener* listener) {

@@ -26,6 +26,10 @@ public:
     /// until its finish.
     std::shared_ptr<MutableActionData> createAction(ActionType type, ActionListener* listener);
 
+    /// Ends an action that will never be sent: its own listener, and no other, hears at once that `result`
+    /// has finished, and is released.
+    void finishUnsent(const ActionData& unsent, const std::shared_ptr<ActionData>& result);
+
     /// A global listener hears of every action, after the action's own listener. Null is ignored throughout.
     void addListener(ActionListener* listener);
 
