@@ -124,6 +124,10 @@ void CurlHttp::Transfer::describeTrust() {
     } else if (!engine.caFile.empty()) {
         set(CURLOPT_CAINFO, engine.caFile.c_str());
         set(CURLOPT_CAPATH, none);
+    } else if (get<const char*>(CURLINFO_CAINFO)) {
+        // The system's file is enough. Given its folder too, libcurl parses the file anew for each
+        // connection.
+        set(CURLOPT_CAPATH, none);
     }
 }
 

@@ -154,10 +154,8 @@ void HttpModule::stopAttempt(HttpExchange& exchange) {
 }
 
 void HttpModule::onBytesMoved(HttpExchange& exchange, std::uint64_t downloaded, std::uint64_t uploaded) {
-    if (downloaded != 0)
-        download.meter.addBytes(downloaded);
-    if (uploaded != 0)
-        upload.meter.addBytes(uploaded);
+    download.meter.addBytes(downloaded);
+    upload.meter.addBytes(uploaded);
 
     HttpProgress& progress = exchange.progress;
     progress.downloadedTotal += downloaded;

@@ -94,7 +94,7 @@ public:
     /// From `send` until the end is reported, waits for a retry included.
     bool isBusy() const { return exchange != nullptr; }
 
-    /// Moved out by `send`, and back at the end.
+    /// Moved out by `send`, and back when the end is reported. Fill it again to send a request that is busy.
     std::vector<std::uint8_t> body;
     HttpListener* listener = nullptr;
     /// The owner's own.
