@@ -34,6 +34,21 @@ function(corvane_sources variable)
     set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
+# Runs moc on the headers below a folder. Unlike AUTOMOC it gives each a file of its own, so a change rebuilds one.
+function(corvane_meta_objects target folder)
+    file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${folder}/*.h)
+    foreach(header IN LISTS headers)
+        file(STRINGS ${header} declares REGEX "Q_OBJECT|Q_GADGET" LIMIT_COUNT 1)
+        if(declares)
+            cmake_path(GET header STEM name)
+            file(RELATIVE_PATH include ${CMAKE_CURRENT_SOURCE_DIR} ${header})
+            set(code ${CMAKE_CURRENT_BINARY_DIR}/moc_${name}.cpp)
+            add_custom_command(OUTPUT ${code} COMMAND Qt6::moc -f ${include} -o ${code} ${header} DEPENDS ${header})
+            target_sources(${target} PRIVATE ${code})
+        endif()
+    endforeach()
+endfunction()
+
 set(CORVANE_STANDARD_HEADERS
     <algorithm> <array> <atomic> <chrono> <condition_variable> <deque> <filesystem> <functional> <future>
     <map> <memory> <mutex> <optional> <set> <span> <string> <thread> <unordered_map> <unordered_set>

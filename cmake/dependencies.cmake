@@ -16,3 +16,7 @@ pkg_check_modules(Uv REQUIRED IMPORTED_TARGET libuv)
 
 find_library(RSYNC_LIBRARY rsync REQUIRED)
 find_program(FLATC flatc REQUIRED)
+
+find_package(Qt6 6.4 REQUIRED COMPONENTS Concurrent DBus LinguistTools Network Quick QuickControls2 Svg Test Widgets)
+find_package(Qt6Keychain REQUIRED)
+pkg_check_modules(QrCodeGen REQUIRED IMPORTED_TARGET qrcodegencpp)

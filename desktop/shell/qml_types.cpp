@@ -1,0 +1,51 @@
+#include "shell/qml_types.h"
+
+#include "account/account_rows.h"
+#include "backup/backup_rows.h"
+#include "cloud/cloud_rows.h"
+#include "login/login_rows.h"
+#include "mail/mail_rows.h"
+#include "shell/application.h"
+#include "shell/utils.h"
+#include "sync/sync_rows.h"
+#include "transfers/transfers_rows.h"
+
+#include <QQmlEngine>
+
+namespace {
+
+template <class... Rows>
+void registerRows() {
+    (qRegisterMetaType<Rows>(), ...);
+}
+
+/// The part of the deployment record that pages show or open.
+QJSValue deploymentForPages(QQmlEngine*, QJSEngine* engine) {
+    const corvane::Deployment& deployment = Application::instance().getDeployment();
+    const std::pair<const char*, const std::string&> values[] = {
+        {"organisationName", deployment.organisationName},
+        {"supportEmail", deployment.supportEmail},
+        {"providerIban", deployment.providerIban},
+        {"webUrl", deployment.webUrl},
+        {"productUrl", deployment.productUrl},
+        {"privacyUrl", deployment.privacyUrl},
+        {"sendByLinkUrl", deployment.sendByLinkUrl},
+        {"storeUrl", deployment.storeUrl},
+    };
+    QJSValue object = engine->newObject();
+    for (const auto& [name, value] : values)
+        object.setProperty(name, QString::fromStdString(value));
+    return object;
+}
+
+} // namespace
+
+void registerQmlTypes() {
+    registerRows<SnapshotType, DeviceType, AccountType, UserType, ChildType, PermissionType, ContextType,
+                 LocalDriveType, LocalChildType, InvoiceType, InvoicingType, TransferType, PlanType,
+                 AccountPermissionType, UserPermissionType, LogType, SessionType, ContactType, InboxType,
+                 RecordType, RecordFileType, SharedDriveType>();
+
+    qmlRegisterUncreatableType<Utils>("com.corvane.utils", 1, 0, "Utils", {});
+    qmlRegisterSingletonType("com.corvane.deployment", 1, 0, "Deployment", deploymentForPages);
+}
