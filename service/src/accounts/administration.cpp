@@ -43,6 +43,7 @@ void announce(Call& call, const AccountInfoResponseT& event) {
 void accountInfo(Call& call, const AccountInfoMessage& message, AccountInfoResponseT& response) {
     if (message.account() != 0)
         return describePublicly(loadAccount(call.database, message.account()), response);
+    require(call.caller.user != 0, Code::SessionNotValid);
     response = describeOwnAccount(call);
     response.users = usersOf(call.database, call.caller.account);
     response.accessLevel = static_cast<std::uint8_t>(call.caller.accessLevel);
@@ -161,7 +162,7 @@ void announceAccount(Call& call) {
 }
 
 void addAdministrationCommands(Commands& commands) {
-    commands.add(Access::Member, accountInfo);
+    commands.add(Access::Anyone, accountInfo);
     commands.add(Access::Member, userInfo);
     commands.add(Access::Writer, setAccessLevel);
     commands.add(Access::Member, revokeAccess);
