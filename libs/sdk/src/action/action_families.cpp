@@ -9,6 +9,9 @@ void addEngineActions(ActionProcessorDirectory&);
 // Accounts and billing
 
 // The drive
+void addBrowseActions(ActionProcessorDirectory&);
+void addNodeEditActions(ActionProcessorDirectory&);
+void addNodeMoveActions(ActionProcessorDirectory&);
 
 // Transfers
 
@@ -25,6 +28,9 @@ void addAllActions(ActionProcessorDirectory& directory) {
     // Accounts and billing
 
     // The drive
+    addBrowseActions(directory);
+    addNodeEditActions(directory);
+    addNodeMoveActions(directory);
 
     // Transfers
 

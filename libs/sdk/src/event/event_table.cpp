@@ -1,6 +1,8 @@
 #include "event/event_table.h"
 
-#include "request/service_request.h"
+#include "request/node_requests.h"
+#include "request/shared_drive_requests.h"
+#include "request/storage_requests.h"
 
 namespace corvane {
 namespace {
@@ -21,7 +23,8 @@ struct EventTable {
 };
 
 /// Each is default-constructed, has no action, and must finish whatever becomes of its change.
-using Events = EventTable<>;
+using Events = EventTable<AddNodesRequest, AddMetadataRequest, RenameNodeRequest, DeleteNodeRequest,
+                          MoveNodeRequest, RewriteKeysRequest, NewSharedDriveRequest>;
 
 } // namespace
 

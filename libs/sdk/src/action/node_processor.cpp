@@ -1,0 +1,50 @@
+#include "action/node_processor.h"
+
+#include "cloud/cloud.h"
+#include "cloud/encrypted_node_data.h"
+#include "request/node_requests.h"
+
+namespace corvane {
+
+void NodeProcessor::addNodes(const Action& action, NodeListPtr nodes) {
+    if (!nodes)
+        return finish(action, Error::Unknown);
+    api.getCloud().encryptNodeList(std::move(nodes), step(&NodeProcessor::sendNodes, action));
+}
+
+void NodeProcessor::sendNodes(const Action& action, EncryptedNodeListPtr nodes) {
+    if (!nodes)
+        return finish(action, Error::Cryptographic);
+    send<AddNodesRequest>(action, nodes, api.getInstanceId());
+}
+
+void NodeProcessor::saveAttributes(const Action& action, MutableNodePtr changed) {
+    // It would be given a new key that nobody else learns, and its attributes would be lost.
+    if (!changed->getKey())
+        return finish(action, Error::Cryptographic);
+    api.getCloud().encryptNode(changed, step(&NodeProcessor::sendAttributes, action, changed));
+}
+
+void NodeProcessor::sendAttributes(const Action& action, NodePtr changed, EncryptedNodePtr encrypted) {
+    if (!encrypted)
+        return finish(action, Error::Cryptographic);
+    action->setNodeHandle(changed->getHandle());
+    action->setAttributes(encrypted->getEncryptedAttributes());
+    if (changed->getType() != NodeType::SharedDrive)
+        action->setNumber(static_cast<int32_t>(changed->getExtraNumber()));
+    action->setNode(std::move(changed));
+    send<RenameNodeRequest>(action, api.getInstanceId());
+}
+
+void ExistingNodeProcessor::process(const Action& action) {
+    api.getCloud().getNodeById(action->getNodeHandle(), step(&ExistingNodeProcessor::checkFound, action));
+}
+
+void ExistingNodeProcessor::checkFound(const Action& action, NodePtr node) {
+    if (node)
+        processNode(action, std::move(node));
+    else
+        finish(action, Error::NotFound);
+}
+
+} // namespace corvane

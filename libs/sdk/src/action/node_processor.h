@@ -1,0 +1,40 @@
+#pragma once
+
+#include "action/action_processor.h"
+#include "cloud/cloud_types.h"
+
+namespace corvane {
+
+/// The steps that the actions which change the node tree have in common. Each of them ends the action.
+class NodeProcessor : public ActionProcessor {
+public:
+    using ActionProcessor::ActionProcessor;
+
+protected:
+    /// Encrypts new nodes, parents first, and adds them below the action's parent handle.
+    void addNodes(const Action& action, NodeListPtr nodes);
+
+    /// Sends the attributes of a changed copy of a node. Its extra number goes along as it is.
+    void saveAttributes(const Action& action, MutableNodePtr changed);
+
+private:
+    void sendNodes(const Action& action, EncryptedNodeListPtr nodes);
+    void sendAttributes(const Action& action, NodePtr changed, EncryptedNodePtr encrypted);
+};
+
+/// A processor whose first step is to look the action's node handle up. An unknown one gives
+/// `Error::NotFound`.
+class ExistingNodeProcessor : public NodeProcessor {
+public:
+    using NodeProcessor::NodeProcessor;
+
+protected:
+    bool validateParameters(const Action& action) const override { return action->getNodeHandle(); }
+    virtual void processNode(const Action& action, NodePtr node) = 0;
+
+private:
+    void process(const Action& action) final;
+    void checkFound(const Action& action, NodePtr node);
+};
+
+} // namespace corvane
