@@ -12,6 +12,8 @@ set(CORVANE_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize ta
 if(CORVANE_SANITIZE)
     add_compile_options(-fsanitize=${CORVANE_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${CORVANE_SANITIZE})
+    # The headers of Crypto++ use fences, which the thread sanitizer warns that it cannot follow.
+    add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-tsan>)
 endif()
 
 find_program(CCACHE ccache)

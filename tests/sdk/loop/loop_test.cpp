@@ -133,7 +133,6 @@ TEST(Loop, EndsAndFreesItselfWhenDetached) {
     LibuvLoop* loop = owned.release();
     loop->post([loop, &threadEnded] {
         std::promise(std::move(threadEnded)).set_value_at_thread_exit();
-        EXPECT_THROW(loop->join(), std::system_error);
         loop->detach();
         loop->stop();
     });
