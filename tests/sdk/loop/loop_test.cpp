@@ -127,16 +127,14 @@ TEST(Loop, ASocketInErrorIsReportedUntilItsOwnerLetsGo) {
 TEST(Loop, EndsAndFreesItselfWhenDetached) {
     auto owned = std::make_unique<LibuvLoop>();
     owned->start();
-    std::promise<void> threadEnded;
-    auto ended = threadEnded.get_future();
-    runOn(*owned, [] {});
+    Completion<> threadEnded;
     LibuvLoop* loop = owned.release();
-    loop->post([loop, &threadEnded] {
-        std::promise(std::move(threadEnded)).set_value_at_thread_exit();
+    loop->post([loop, threadEnded] {
+        thread_local const std::shared_ptr<void> atExit(nullptr, [threadEnded](void*) { threadEnded(); });
         loop->detach();
         loop->stop();
     });
-    await(std::move(ended));
+    threadEnded.wait();
 }
 
 TEST(Module, WorksOnItsLoopOrAtOnceWithoutOne) {
