@@ -14,6 +14,8 @@ class MutableAccountInfoData;
 class MutableNodeData;
 
 using MutableNodePtr = std::shared_ptr<MutableNodeData>;
+using MutableNodeList = std::vector<MutableNodePtr>;
+using NodesByHandle = std::unordered_map<Handle, MutableNodePtr>;
 using EncryptedNodePtr = std::shared_ptr<EncryptedNodeData>;
 using EncryptedNodeList = std::vector<EncryptedNodePtr>;
 using EncryptedNodeListPtr = std::shared_ptr<EncryptedNodeList>;
