@@ -21,15 +21,16 @@ void Cloud::initialize(Bytes accountKey, Bytes fingerprintKey, Bytes linkRootKey
     fresh.setHandle(account);
     fresh.setCrypto(cryptoScheme);
 
-    components->cache.open(session, account, [this, done = components->later(std::move(done))](CloudCache::AccountPtr cached) {
-        if (cached) {
-            LOG_DEBUG("[cloud] Database cache available with state {}", cached->getStatus());
-            components->account.set(std::move(cached));
-            components->cacheAvailable = true;
-        }
-        LOG_INFO("[cloud] Initialization completed");
-        done();
-    });
+    components->cache.open(
+        session, account, [this, done = components->later(std::move(done))](CloudCache::AccountPtr cached) {
+            if (cached) {
+                LOG_DEBUG("[cloud] Database cache available with state {}", cached->getStatus());
+                components->account.set(std::move(cached));
+                components->cacheAvailable = true;
+            }
+            LOG_INFO("[cloud] Initialization completed");
+            done();
+        });
 }
 
 bool Cloud::isInitialized() const {
@@ -42,13 +43,14 @@ void Cloud::loadCache(FlagCallback done) {
         return done(false);
 
     components->queue.add([this, done](ChangeQueue::Turn turn) {
-        components->cache.loadFoundation([this, turn, done](const std::optional<CloudCache::Foundation>& foundation) {
-            const bool loaded = foundation && !turn.isAbandoned();
-            if (loaded)
-                components->restore(*foundation);
-            turn.end();
-            done(loaded);
-        });
+        components->cache.loadFoundation(
+            [this, turn, done](const std::optional<CloudCache::Foundation>& foundation) {
+                const bool loaded = foundation && !turn.isAbandoned();
+                if (loaded)
+                    components->restore(*foundation);
+                turn.end();
+                done(loaded);
+            });
     });
 }
 
@@ -68,18 +70,15 @@ void Cloud::Components::restore(const CloudCache::Foundation& foundation) {
 }
 
 void Cloud::beginTransaction() {
-    components->queue.add([this](ChangeQueue::Turn turn) {
-        if (!turn.isAbandoned())
-            components->cache.begin();
-        turn.end();
-    });
+    components->cache.begin();
 }
 
 void Cloud::endTransaction(uint64_t status, Callback done) {
     components->account.edit().setStatus(static_cast<int64_t>(status));
     // In its turn, so that the status never vouches for a change that is yet to be written.
-    components->queue.add([this, done = components->later(std::move(done))](ChangeQueue::Turn turn) {
-        turn.isAbandoned() ? done() : components->cache.commit(components->account.get(), done);
+    components->queue.add([this, account = getAccountInfo(),
+                           done = components->later(std::move(done))](ChangeQueue::Turn turn) {
+        turn.isAbandoned() ? done() : components->cache.commit(account, done);
         turn.end();
     });
 }

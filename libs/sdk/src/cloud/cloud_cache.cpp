@@ -6,6 +6,8 @@
 #include "data/mutable_account_data.h"
 #include "data/mutable_node_data.h"
 
+#include <atomic>
+
 namespace corvane {
 namespace {
 
@@ -27,7 +29,7 @@ struct CloudCache::Tables {
     explicit Tables(DatabaseModule& database) : filesystems(database), nodes(database), accounts(database) {}
 
     bool storeAccount(const MutableAccountInfoData& account) {
-        if (filesystems.isIntact() && nodes.isIntact())
+        if (filesystems.isIntact() && nodes.isIntact() && !writesLost)
             return accounts.insert(account);
         accounts.remove(account.getHandle());
         return false;
@@ -43,7 +45,8 @@ struct CloudCache::Tables {
     }
 
     bool removeAndList(Handle handle, MutableNodeList& children) {
-        const auto rows = nodes.remove(handle) ? nodes.search(MutableNodeData::parentColumn, handle) : std::nullopt;
+        const auto rows =
+            nodes.remove(handle) ? nodes.search(MutableNodeData::parentColumn, handle) : std::nullopt;
         if (rows)
             children.insert(children.end(), rows->begin(), rows->end());
         return rows.has_value();
@@ -80,6 +83,7 @@ struct CloudCache::Tables {
     Database<FilesystemData> filesystems;
     Database<MutableNodeData> nodes;
     Database<MutableAccountInfoData> accounts;
+    std::atomic<bool> writesLost = false; ///< A commit failed.
 };
 
 CloudCache::CloudCache(DatabaseModule* database, Loop& callbackLoop, std::string folder)
@@ -105,8 +109,7 @@ std::string CloudCache::pathFor(std::string_view folder, std::string_view sessio
 void CloudCache::open(std::string_view session, Handle account, std::function<void(AccountPtr)> done) {
     if (!database)
         return done(nullptr);
-    tables.reset();
-    forgetRows();
+    forgetFile();
 
     struct Opened {
         std::shared_ptr<Tables> tables;
@@ -141,14 +144,14 @@ void CloudCache::close(Callback done) {
 
 void CloudCache::remove(Callback done) {
     shutDown(&DatabaseModule::remove, [done = std::move(done)](bool removed) {
-        removed ? LOG_DEBUG("[cloud] Database correctly removed") : LOG_ERROR("[cloud] Error removing database");
+        removed ? LOG_DEBUG("[cloud] Database correctly removed")
+                : LOG_ERROR("[cloud] Error removing database");
         done();
     });
 }
 
 void CloudCache::shutDown(bool (DatabaseModule::*how)(), FlagCallback done) {
-    tables.reset();
-    forgetRows();
+    forgetFile();
     if (!database)
         return done(true);
     database->run([module = database, how] { return (module->*how)(); }, std::move(done));
@@ -167,14 +170,30 @@ void CloudCache::truncate(Callback done) {
     });
 }
 
+void CloudCache::forgetFile() {
+    tables.reset();
+    inTransaction = false;
+    forgetRows();
+}
+
 void CloudCache::forgetRows() {
     ++generation;
     recentNodes.clear();
 }
 
 void CloudCache::begin() {
-    if (tables)
+    if (tables && !std::exchange(inTransaction, true))
         database->beginTransaction();
+}
+
+void CloudCache::endTransaction(FlagCallback done) {
+    if (!std::exchange(inTransaction, false))
+        return database->run([] { return false; }, std::move(done));
+    database->commitTransaction([open = tables, done = std::move(done)](bool committed) {
+        if (!committed)
+            open->writesLost = true;
+        done(committed);
+    });
 }
 
 void CloudCache::commit(AccountPtr account, Callback done) {
@@ -185,8 +204,9 @@ void CloudCache::commit(AccountPtr account, Callback done) {
         if (!open->storeAccount(*account))
             LOG_ERROR("Error updating account state to {}", status);
     });
-    database->commitTransaction([status, done = std::move(done)](bool committed) {
-        committed ? LOG_DEBUG("Commited cloud state {}", status) : LOG_ERROR("Error commiting cloud state {}", status);
+    endTransaction([status, done = std::move(done)](bool committed) {
+        committed ? LOG_DEBUG("Commited cloud state {}", status)
+                  : LOG_ERROR("Error commiting cloud state {}", status);
         done();
     });
 }
@@ -259,7 +279,14 @@ void CloudCache::apply(NodeChanges changes, std::function<void(MutableNodeList)>
         rememberRow(node);
     if (!changes.removed.empty() || !changes.withdrawn.empty())
         recentNodes.clear();
+
+    // Outside a batch they get a transaction of their own: SQLite would commit every row.
+    const bool ownTransaction = tables && !inTransaction;
+    if (ownTransaction)
+        begin();
     run([changes = std::move(changes)](Tables& open) { return open.apply(changes); }, std::move(done));
+    if (ownTransaction)
+        endTransaction([](bool) {});
 }
 
 } // namespace corvane

@@ -7,9 +7,9 @@ namespace corvane {
 class DatabaseModule;
 class Loop;
 
-/// The cache database, as the main loop sees it. Each operation is one task on the database loop, and they run
-/// in the order of the calls. While the cache is closed, and if it is closed or truncated before the answer
-/// comes, an operation gives its empty result.
+/// The cache database, as the main loop sees it. Each operation is one task on the database loop, and they
+/// run in the order of the calls. While the cache is closed, and if it is closed or truncated before the
+/// answer comes, an operation gives its empty result.
 class CloudCache {
 public:
     using Callback = std::function<void()>;
@@ -68,6 +68,8 @@ private:
     template <class Work, class Done>
     void run(Work work, Done done);
     void shutDown(bool (DatabaseModule::*how)(), FlagCallback done);
+    void endTransaction(FlagCallback done);
+    void forgetFile();
     void forgetRows();
     void rememberRow(const MutableNodePtr& node);
 
@@ -77,6 +79,7 @@ private:
     std::shared_ptr<Tables> tables; ///< What it points to is the database loop's.
     uint64_t generation = 0;        ///< Counts the times the rows were forgotten.
     uint64_t changeCount = 0;
+    bool inTransaction = false;
     NodesByHandle recentNodes;
 };
 

@@ -99,12 +99,14 @@ void Cloud::addFilesystems(FilesystemListPtr filesystems, FlagCallback done) {
 }
 
 void Cloud::addFilesystem(FilesystemPtr filesystem, FlagCallback done) {
-    components->keys.enter({{std::move(filesystem), Kind::OwnedByAccount, components->keys.getRing()->accountKey}},
-                           components->later(std::move(done)));
+    components->keys.enter(
+        {{std::move(filesystem), Kind::OwnedByAccount, components->keys.getRing()->accountKey}},
+        components->later(std::move(done)));
 }
 
 void Cloud::decryptFilesystemKey(FilesystemPtr filesystem, Bytes key, FlagCallback done) {
-    components->keys.enter({{std::move(filesystem), Kind::Wrapped, std::move(key)}}, components->later(std::move(done)));
+    components->keys.enter({{std::move(filesystem), Kind::Wrapped, std::move(key)}},
+                           components->later(std::move(done)));
 }
 
 void Cloud::addFilesystemUsingNodeKey(FilesystemPtr filesystem, Bytes nodeKey, FlagCallback done) {

@@ -32,18 +32,22 @@ std::vector<Handle> outsideParentsOf(const NodeList& nodes) {
 
 template <class Cipher, class Work, class Done>
 void Cloud::Components::runCipher(Work work, Done done) {
-    crypto.getModule().run([cipher = Cipher(crypto, keys.getRing()), work = std::move(work)] { return work(cipher); },
-                           [done = std::move(done)](auto result) {
-                               if (done)
-                                   done(std::move(result));
-                           });
+    crypto.getModule().run(
+        [cipher = Cipher(crypto, keys.getRing()), work = std::move(work)] { return work(cipher); },
+        [done = std::move(done)](auto result) {
+            if (done)
+                done(std::move(result));
+        });
 }
 
 void Cloud::encryptNodeForParent(NodePtr node, NodePtr parent, bool renew, EncryptedNodeCallback done) {
     const NodeEncryptor::Options options{.renewKey = renew, .parentGiven = parent != nullptr};
-    const auto encryptUnder = [this, node = copyOf(node), options, done = std::move(done)](const NodePtr& found) {
+    const auto encryptUnder = [this, node = copyOf(node), options,
+                               done = std::move(done)](const NodePtr& found) {
         components->runCipher<NodeEncryptor>(
-            [node, parent = copyOf(found), options](const auto& cipher) { return cipher.encrypt(*node, parent.get(), options); },
+            [node, parent = copyOf(found), options](const auto& cipher) {
+                return cipher.encrypt(*node, parent.get(), options);
+            },
             done);
     };
     parent ? encryptUnder(parent) : components->finder.findNode(node->getParentHandle(), encryptUnder);
@@ -56,13 +60,18 @@ void Cloud::encryptNode(NodePtr node, EncryptedNodeCallback done) {
 void Cloud::encryptNodeList(NodeListPtr nodes, EncryptedNodeListCallback done) {
     auto copies = std::make_shared<NodeList>(*nodes);
     std::ranges::transform(*copies, copies->begin(), copyOf);
-    components->finder.findNodes(outsideParentsOf(*copies), [this, copies, done = std::move(done)](NodesByHandle parents) {
-        components->runCipher<NodeEncryptor>(
-            [copies, parents = std::move(parents)](const auto& cipher) { return cipher.encryptList(*copies, parents); }, done);
-    });
+    components->finder.findNodes(outsideParentsOf(*copies),
+                                 [this, copies, done = std::move(done)](NodesByHandle parents) {
+                                     components->runCipher<NodeEncryptor>(
+                                         [copies, parents = std::move(parents)](const auto& cipher) {
+                                             return cipher.encryptList(*copies, parents);
+                                         },
+                                         done);
+                                 });
 }
 
-void Cloud::encryptChildKey(NodePtr node, NodePtr parent, std::function<void(FilesystemId, OptionalBytes)> done) {
+void Cloud::encryptChildKey(NodePtr node, NodePtr parent,
+                            std::function<void(FilesystemId, OptionalBytes)> done) {
     const auto wrap = [node = copyOf(node), parent = copyOf(parent)](const auto& cipher) {
         return cipher.encryptChildKey(*node, parent.get());
     };
@@ -72,14 +81,18 @@ void Cloud::encryptChildKey(NodePtr node, NodePtr parent, std::function<void(Fil
     components->runCipher<NodeEncryptor>(wrap, unpack);
 }
 
-void Cloud::encryptPublicNode(NodePtr node, Bytes parentKey, Bytes filesystemKey, EncryptedNodeCallback done) {
+void Cloud::encryptPublicNode(NodePtr node, Bytes parentKey, Bytes filesystemKey,
+                              EncryptedNodeCallback done) {
     components->runCipher<NodeEncryptor>(
-        [=, node = copyOf(node)](const auto& cipher) { return cipher.encryptPublic(*node, parentKey, filesystemKey); },
+        [=, node = copyOf(node)](const auto& cipher) {
+            return cipher.encryptPublic(*node, parentKey, filesystemKey);
+        },
         std::move(done));
 }
 
 OptionalBytes Cloud::hashFingerprint(ByteView contentHash) const {
-    return components->crypto.hashFingerprint(SchemeId::Default, contentHash, components->keys.getRing()->fingerprintKey);
+    return components->crypto.hashFingerprint(SchemeId::Default, contentHash,
+                                              components->keys.getRing()->fingerprintKey);
 }
 
 void Cloud::newNode(Bytes key, NodeType type, EncryptedNodeCallback done) {
@@ -90,7 +103,9 @@ void Cloud::newNode(Bytes key, NodeType type, EncryptedNodeCallback done) {
 
 void Cloud::createRootNodeList(Bytes key, EncryptedNodeListCallback done) {
     components->runCipher<NodeEncryptor>(
-        [=, scheme = getCryptoScheme()](const auto& cipher) { return cipher.createAccountRoots(key, scheme); },
+        [=, scheme = getCryptoScheme()](const auto& cipher) {
+            return cipher.createAccountRoots(key, scheme);
+        },
         std::move(done));
 }
 
@@ -109,7 +124,8 @@ void Cloud::decryptNode(EncryptedNodePtr node, NodePtr parent, MutableNodeCallba
 
 void Cloud::decryptAttributes(uint8_t scheme, Bytes attributes, MutableNodePtr node, FlagCallback done) {
     components->runCipher<NodeDecryptor>(
-        [=](const auto& cipher) { return cipher.decryptAttributes(scheme, attributes, *node); }, std::move(done));
+        [=](const auto& cipher) { return cipher.decryptAttributes(scheme, attributes, *node); },
+        std::move(done));
 }
 
 void Cloud::decryptPublicNode(EncryptedNodePtr node, Bytes key, MutableNodeCallback done) {

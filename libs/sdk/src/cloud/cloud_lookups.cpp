@@ -89,11 +89,12 @@ void Cloud::getNodeById(Handle handle, MutableNodeCallback done) {
 
 void Cloud::getChildren(Handle parent, NodeListCallback done, NodeFilter filter, SortOrder order) {
     done = sorted(order, components->later(std::move(done)));
-    components->finder.findChildren(parent, [filter = std::move(filter), done = std::move(done)](NodeListPtr children) {
-        if (children && filter)
-            std::erase_if(*children, [&](const NodePtr& child) { return !filter(*child); });
-        done(std::move(children));
-    });
+    components->finder.findChildren(
+        parent, [filter = std::move(filter), done = std::move(done)](NodeListPtr children) {
+            if (children && filter)
+                std::erase_if(*children, [&](const NodePtr& child) { return !filter(*child); });
+            done(std::move(children));
+        });
 }
 
 void Cloud::getAllChildren(Handle parent, NodeListCallback done, SortOrder order) {
@@ -110,15 +111,17 @@ void Cloud::getNonFileChildren(Handle parent, NodeListCallback done, SortOrder o
 
 void Cloud::getNodeByName(Handle parent, std::string name, NodeCallback done) {
     done = components->later(std::move(done));
-    components->finder.findChildren(parent, [name = std::move(name), done = std::move(done)](const NodeListPtr& children) {
-        done(children ? currentNodeNamed(name, *children) : nullptr);
-    });
+    components->finder.findChildren(
+        parent, [name = std::move(name), done = std::move(done)](const NodeListPtr& children) {
+            done(children ? currentNodeNamed(name, *children) : nullptr);
+        });
 }
 
 void Cloud::getChildrenByName(Handle parent, std::function<void(NodesByNamePtr)> done) {
-    components->finder.findChildren(parent, [done = components->later(std::move(done))](const NodeListPtr& children) {
-        done(children ? std::make_shared<NodesByName>(currentNodesByName(*children)) : nullptr);
-    });
+    components->finder.findChildren(
+        parent, [done = components->later(std::move(done))](const NodeListPtr& children) {
+            done(children ? std::make_shared<NodesByName>(currentNodesByName(*children)) : nullptr);
+        });
 }
 
 void Cloud::getSubtree(Handle handle, NodeListPtr nodes, NodeListCallback done) {
@@ -163,14 +166,16 @@ void Cloud::getNodesBySparseHash(Bytes hash, NodeListCallback done) {
 
 void Cloud::getIdenticalNode(Bytes fullHash, uint64_t size, NodeCallback done) {
     const auto isIdentical = [size](const NodeData& node) { return node.getSize() == size; };
-    components->finder.findByFullHash(std::move(fullHash), newest(isIdentical, components->later(std::move(done))));
+    components->finder.findByFullHash(std::move(fullHash),
+                                      newest(isIdentical, components->later(std::move(done))));
 }
 
 void Cloud::getSimilarNode(Bytes sparseHash, uint64_t size, int64_t modificationTime, NodeCallback done) {
     const auto isSimilar = [size, modificationTime](const NodeData& node) {
         return node.getSize() == size && node.getModificationTime() == modificationTime;
     };
-    components->finder.findBySparseHash(std::move(sparseHash), newest(isSimilar, components->later(std::move(done))));
+    components->finder.findBySparseHash(std::move(sparseHash),
+                                        newest(isSimilar, components->later(std::move(done))));
 }
 
 void Cloud::getNodeByPath(std::string path, PathCallback done) {
@@ -190,8 +195,9 @@ void Cloud::getNodeByRelativePath(Handle start, std::string rest, NodeCallback d
 }
 
 void Cloud::getNodePath(Handle handle, std::function<void(std::string)> done) {
-    walk::ancestors(components->finder, handle, 0,
-                    [done = components->later(std::move(done))](const NodeList& chain) { done(formatPath(chain)); });
+    walk::ancestors(
+        components->finder, handle, 0,
+        [done = components->later(std::move(done))](const NodeList& chain) { done(formatPath(chain)); });
 }
 
 void Cloud::createCopyNodeList(Handle handle, Handle newParent, NodeListCallback done) {

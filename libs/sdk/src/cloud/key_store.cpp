@@ -64,12 +64,14 @@ FilesystemPtr KeyStore::unwrap(const Entry& entry) const {
     return filesystem;
 }
 
-void KeyStore::store(Opened opened, std::size_t expected, ChangeQueue::Turn turn, std::function<void(bool)> done) {
+void KeyStore::store(Opened opened, std::size_t expected, ChangeQueue::Turn turn,
+                     std::function<void(bool)> done) {
     if (turn.isAbandoned()) {
         done(false);
     } else {
         put(opened.all);
-        cache.storeFilesystems(std::move(opened.cached), std::bind_front(done, opened.all.size() == expected));
+        cache.storeFilesystems(std::move(opened.cached),
+                               std::bind_front(done, opened.all.size() == expected));
     }
     turn.end();
 }

@@ -69,7 +69,8 @@ ByteView NodeDecryptor::getParentKey(const NodeData& node, const NodeData* paren
 }
 
 OptionalBytes NodeDecryptor::rescueKey(const CryptoScheme& scheme, const EncryptedNodeData& node) const {
-    if (node.getEncryptedNodeKey().empty() || node.getCrypto() == SchemeId::Asymmetric || keys->accountKey.empty())
+    if (node.getEncryptedNodeKey().empty() || node.getCrypto() == SchemeId::Asymmetric ||
+        keys->accountKey.empty())
         return std::nullopt;
     LOG_DEBUG("[cloud] Using the master key to rescue the node");
     return scheme.decryptKey(node.getEncryptedNodeKey(), keys->getMasterKey(node.getFilesystem()));
@@ -78,7 +79,8 @@ OptionalBytes NodeDecryptor::rescueKey(const CryptoScheme& scheme, const Encrypt
 bool NodeDecryptor::decryptAttributes(uint8_t schemeId, ByteView attributes, MutableNodeData& node) const {
     if (attributes.empty()) {
         const bool optional = node.getType() < firstTypeWithAttributes;
-        optional ? LOG_DEBUG("No attributes to decrypt for root node") : LOG_ERROR("Node should have attributes");
+        optional ? LOG_DEBUG("No attributes to decrypt for root node")
+                 : LOG_ERROR("Node should have attributes");
         return optional;
     }
     const auto* scheme = crypto.getScheme(schemeId);
@@ -128,8 +130,10 @@ void NodeDecryptor::checkFingerprint(const EncryptedNodeData& file, const Filesy
         return LOG_ERROR("File node without fingerprint");
     if (keys->isLinkSession())
         return;
-    const auto expected = crypto.getScheme(file.getCrypto())->hashFingerprint(*file.getHash(), keys->fingerprintKey);
-    expected == file.getFingerprint() ? LOG_TRACE("Node fingerprint OK") : LOG_ERROR("Invalid node fingerprint");
+    const auto expected =
+        crypto.getScheme(file.getCrypto())->hashFingerprint(*file.getHash(), keys->fingerprintKey);
+    expected == file.getFingerprint() ? LOG_TRACE("Node fingerprint OK")
+                                      : LOG_ERROR("Invalid node fingerprint");
 }
 
 void NodeDecryptor::decryptPublic(EncryptedNodeData& node, ByteView key) const {

@@ -21,7 +21,8 @@ public:
     bool decryptAttributes(uint8_t schemeId, ByteView attributes, MutableNodeData& node) const;
 
 private:
-    OptionalBytes findKey(const CryptoScheme& scheme, const EncryptedNodeData& node, const NodeData* parent) const;
+    OptionalBytes findKey(const CryptoScheme& scheme, const EncryptedNodeData& node,
+                          const NodeData* parent) const;
     ByteView getParentKey(const NodeData& node, const NodeData* parent) const;
     OptionalBytes rescueKey(const CryptoScheme& scheme, const EncryptedNodeData& node) const;
     bool deriveFields(EncryptedNodeData& node, const NodeData* parent) const;

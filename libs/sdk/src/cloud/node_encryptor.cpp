@@ -25,7 +25,8 @@ EncryptedNodePtr NodeEncryptor::encrypt(const NodeData& node, const NodeData* pa
     return keys->isLinkSession() ? encryptForLink(node, parent) : encryptForAccount(node, parent, options);
 }
 
-EncryptedNodeListPtr NodeEncryptor::encryptList(const NodeList& nodes, const NodesByHandle& knownParents) const {
+EncryptedNodeListPtr NodeEncryptor::encryptList(const NodeList& nodes,
+                                                const NodesByHandle& knownParents) const {
     auto results = std::make_shared<EncryptedNodeList>();
     results->reserve(nodes.size());
     NodesByHandle earlier;
@@ -57,7 +58,8 @@ EncryptedNodePtr NodeEncryptor::encryptForAccount(const NodeData& node, const No
 
     const auto filesystem = filesystemOf(node, parent);
     const auto fingerprintDomain = options.parentGiven ? filesystem : filesystemOf(node, nullptr);
-    if (!addFingerprint(*encrypted, node, keys->getFilesystemType(fingerprintDomain) == NodeType::SharedDrive))
+    if (!addFingerprint(*encrypted, node,
+                        keys->getFilesystemType(fingerprintDomain) == NodeType::SharedDrive))
         return nullptr;
 
     const auto nodeKey = wrapKey(*encrypted, keys->getMasterKey(filesystem));
@@ -77,8 +79,9 @@ EncryptedNodePtr NodeEncryptor::encryptForAccount(const NodeData& node, const No
 
 EncryptedNodePtr NodeEncryptor::encryptForLink(const NodeData& node, const NodeData* parent) const {
     const auto filesystem = filesystemOf(node, parent);
-    auto encrypted = encryptPublic(node, parent ? keyOf(parent) : keys->getMasterKey(filesystem),
-                                   keys->hasOwnMasterKey(filesystem) ? keys->getFilesystemKey(filesystem) : ByteView());
+    auto encrypted =
+        encryptPublic(node, parent ? keyOf(parent) : keys->getMasterKey(filesystem),
+                      keys->hasOwnMasterKey(filesystem) ? keys->getFilesystemKey(filesystem) : ByteView());
     if (encrypted)
         encrypted->setFilesystem(filesystem);
     return encrypted;
@@ -119,7 +122,8 @@ EncryptedNodePtr NodeEncryptor::encryptAttributes(const NodeData& node, bool ren
     return encrypted;
 }
 
-bool NodeEncryptor::addFingerprint(EncryptedNodeData& encrypted, const NodeData& node, bool inSharedDrive) const {
+bool NodeEncryptor::addFingerprint(EncryptedNodeData& encrypted, const NodeData& node,
+                                   bool inSharedDrive) const {
     if (!node.getHash()) {
         const bool needsOne = node.isFile() && node.getSize() != 0;
         if (needsOne)

@@ -6,12 +6,12 @@ namespace corvane {
 
 class CryptoManager;
 
-/// Makes the sending form of nodes; a failure is logged and gives null. Synchronous, and safe on any thread: it
-/// is made on the main loop and used on the crypto loop.
+/// Makes the sending form of nodes; a failure is logged and gives null. Synchronous, and safe on any thread:
+/// it is made on the main loop and used on the crypto loop.
 class NodeEncryptor {
 public:
     struct Options {
-        bool renewKey = false; ///< A file keeps its key all the same: its content is encrypted with it.
+        bool renewKey = false;    ///< A file keeps its key all the same: its content is encrypted with it.
         bool parentGiven = false; ///< Only under such a parent does a shared drive go without fingerprints.
     };
 

@@ -106,11 +106,12 @@ void NodeFinder::findByHash(int column, std::string_view kind, Bytes hash, ListC
         LOG_ERROR("No database available for {} hash node list search", kind);
         return done(listOf({}));
     }
-    cache.findByHash(column, std::move(hash), [kind, done = std::move(done)](const std::optional<MutableNodeList>& rows) {
-        if (!rows)
-            LOG_ERROR("Error searching by {} hash", kind);
-        done(rows ? listOf(*rows) : nullptr);
-    });
+    cache.findByHash(column, std::move(hash),
+                     [kind, done = std::move(done)](const std::optional<MutableNodeList>& rows) {
+                         if (!rows)
+                             LOG_ERROR("Error searching by {} hash", kind);
+                         done(rows ? listOf(*rows) : nullptr);
+                     });
 }
 
 } // namespace corvane

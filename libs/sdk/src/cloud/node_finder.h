@@ -13,7 +13,8 @@ public:
     using NodeCallback = std::function<void(MutableNodePtr)>;
     using ListCallback = std::function<void(NodeListPtr)>;
 
-    NodeFinder(NodeTree& tree, CloudCache& cache, ChangeQueue& queue) : tree(tree), cache(cache), queue(queue) {}
+    NodeFinder(NodeTree& tree, CloudCache& cache, ChangeQueue& queue)
+        : tree(tree), cache(cache), queue(queue) {}
 
     /// Null if it takes the cache to tell.
     MutableNodePtr peekNode(Handle handle) const;

@@ -23,7 +23,11 @@ MutableNodePtr findIn(const NodesByHandle& nodes, Handle handle) {
 
 NodeImport::NodeImport(Context context, EncryptedNodeListPtr given, bool ramOnly, ChangeQueue::Turn turn,
                        NodeFinder::ListCallback done)
-    : context(context), nodes(listOrEmpty(std::move(given))), ramOnly(ramOnly), turn(turn), done(std::move(done)),
+    : context(context),
+      nodes(listOrEmpty(std::move(given))),
+      ramOnly(ramOnly),
+      turn(turn),
+      done(std::move(done)),
       remaining(*nodes) {}
 
 void NodeImport::start() {
@@ -47,7 +51,8 @@ void NodeImport::lookUpChunk() {
             wanted.push_back(node->getHandle());
         earlier.insert(node->getHandle());
     }
-    context.finder.findNodes(wanted, std::bind_front(&NodeImport::decryptChunk, shared_from_this(), received));
+    context.finder.findNodes(wanted,
+                             std::bind_front(&NodeImport::decryptChunk, shared_from_this(), received));
 }
 
 void NodeImport::decryptChunk(std::span<const EncryptedNodePtr> received, const NodesByHandle& found) {
@@ -66,12 +71,14 @@ void NodeImport::decryptChunk(std::span<const EncryptedNodePtr> received, const 
             known[node->getHandle()] = node;
     }
 
-    auto decrypt = [decryptor = NodeDecryptor(context.crypto, context.keys.getRing()), chunk = std::move(chunk)]() mutable {
+    auto decrypt = [decryptor = NodeDecryptor(context.crypto, context.keys.getRing()),
+                    chunk = std::move(chunk)]() mutable {
         for (auto& item : chunk)
             item.usable = decryptor.decrypt(*item.node, item.parent.get());
         return std::move(chunk);
     };
-    context.crypto.getModule().run(std::move(decrypt), std::bind_front(&NodeImport::storeChunk, shared_from_this()));
+    context.crypto.getModule().run(std::move(decrypt),
+                                   std::bind_front(&NodeImport::storeChunk, shared_from_this()));
 }
 
 void NodeImport::storeChunk(const Chunk& chunk) {

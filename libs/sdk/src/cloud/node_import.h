@@ -6,8 +6,9 @@ namespace corvane {
 
 class CryptoManager;
 
-/// Stores one list of received nodes, a chunk at a time: one search for the parents that are not at hand, one task
-/// on the crypto loop, one on the database loop. A chunk is decrypted while the one before it is written.
+/// Stores one list of received nodes, a chunk at a time: one search for the parents that are not at hand, one
+/// task on the crypto loop, one on the database loop. A chunk is decrypted while the one before it is
+/// written.
 class NodeImport : public std::enable_shared_from_this<NodeImport> {
 public:
     struct Context {

@@ -16,8 +16,8 @@ struct Prefix {
 };
 
 constexpr Prefix prefixes[] = {
-    {NodeType::RubbishRoot, "//bin/"}, {NodeType::BackupRoot, "//bak/"},  {NodeType::RegisterRoot, "//reg/"},
-    {NodeType::SharedRoot, "//shd/"},  {NodeType::ContactRoot, "//cnt/"}, {NodeType::Secret, "//sec/"},
+    {NodeType::RubbishRoot, "//bin/"},  {NodeType::BackupRoot, "//bak/"},  {NodeType::RegisterRoot, "//reg/"},
+    {NodeType::SharedRoot, "//shd/"},   {NodeType::ContactRoot, "//cnt/"}, {NodeType::Secret, "//sec/"},
     {NodeType::SharedDrive, "//shdd/"},
 };
 

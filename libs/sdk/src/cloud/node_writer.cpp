@@ -111,7 +111,8 @@ void NodeWriter::discard(Handle handle) {
 }
 
 void NodeWriter::flush(ChangeQueue::Turn turn, std::function<void()> done) {
-    auto onApplied = [this, turn, withdrawn = changes.withdrawn, done = std::move(done)](const MutableNodeList& rows) {
+    auto onApplied = [this, turn, withdrawn = changes.withdrawn,
+                      done = std::move(done)](const MutableNodeList& rows) {
         if (!turn.isAbandoned())
             adopt(withdrawn, rows);
         done();

@@ -9,14 +9,16 @@ namespace corvane {
 
 /// Changes the tree, and keeps memory and cache in step:
 ///
-/// - All that lies below a secret space is in memory and has no row. Without a cache that goes for every node.
+/// - All that lies below a secret space is in memory and has no row. Without a cache that goes for every
+/// node.
 /// - Any other node has a row. It is in memory as well if it is a root, or if its parent's children are.
 ///
-/// Memory changes at once, and `flush` sends the rows after it. The caller holds a turn of the change queue from
-/// the lookups that a change rests on until the flush has answered.
+/// Memory changes at once, and `flush` sends the rows after it. The caller holds a turn of the change queue
+/// from the lookups that a change rests on until the flush has answered.
 class NodeWriter {
 public:
-    NodeWriter(NodeTree& tree, RootNodes& roots, CloudCache& cache, const KeyStore& keys, const AccountState& account)
+    NodeWriter(NodeTree& tree, RootNodes& roots, CloudCache& cache, const KeyStore& keys,
+               const AccountState& account)
         : tree(tree), roots(roots), cache(cache), keys(keys), account(account) {}
 
     /// `parent` is null for a root; `cached` is the version in the cache, if it was looked up. Refuses a node

@@ -21,27 +21,30 @@ void TreeChanges::add(EncryptedNodeListPtr nodes, bool ramOnly, NodeFinder::List
 }
 
 void TreeChanges::update(MutableNodePtr node, bool ramOnly, NodeCallback done) {
-    begin(ramOnly ? 0 : node->getHandle(), std::move(done), [this, node](const Change& change, NodePtr cached) {
-        findParentAndStore(change, node, std::move(cached));
-    });
+    begin(ramOnly ? 0 : node->getHandle(), std::move(done),
+          [this, node](const Change& change, NodePtr cached) {
+              findParentAndStore(change, node, std::move(cached));
+          });
 }
 
 void TreeChanges::edit(Handle handle, std::function<bool(MutableNodeData&)> alter, NodeCallback done) {
-    begin(handle, std::move(done), [this, handle, alter = std::move(alter)](const Change& change, NodePtr current) {
-        auto copy = current ? std::make_shared<MutableNodeData>(*current) : nullptr;
-        if (copy && alter(*copy))
-            return findParentAndStore(change, std::move(copy), std::move(current));
-        LOG_DEBUG("[cloud] Node to change not found: {}", handle);
-        finish(change);
-    });
+    begin(handle, std::move(done),
+          [this, handle, alter = std::move(alter)](const Change& change, NodePtr current) {
+              auto copy = current ? std::make_shared<MutableNodeData>(*current) : nullptr;
+              if (copy && alter(*copy))
+                  return findParentAndStore(change, std::move(copy), std::move(current));
+              LOG_DEBUG("[cloud] Node to change not found: {}", handle);
+              finish(change);
+          });
 }
 
 void TreeChanges::noteRecord(NodePtr record) {
-    begin(record->getParentHandle(), ignoringNode([] {}), [this, record](const Change& change, MutableNodePtr box) {
-        if (box)
-            writer.noteRecord(*record, std::move(box));
-        finish(change);
-    });
+    begin(record->getParentHandle(), ignoringNode([] {}),
+          [this, record](const Change& change, MutableNodePtr box) {
+              if (box)
+                  writer.noteRecord(*record, std::move(box));
+              finish(change);
+          });
 }
 
 void TreeChanges::remove(Handle handle, Callback done) {
@@ -81,15 +84,17 @@ void TreeChanges::lookUp(Handle handle, const Change& change, Step step) {
 }
 
 void TreeChanges::findParentAndStore(const Change& change, MutableNodePtr node, NodePtr cached) {
-    lookUp(node->getParentHandle(), change, [this, node, cached](const Change& change, const NodePtr& parent) {
-        if (parent || node->isRoot())
-            return finish(change, writer.store(node, parent.get(), cached.get()) ? node : nullptr);
-        // It went where this client cannot see, such as a closed secret space.
-        LOG_DEBUG("[cloud] Parent not found {} node {}", cached ? "updating" : "adding", node->getParentHandle());
-        if (node->getHandle() != 0)
-            writer.discard(node->getHandle());
-        finish(change);
-    });
+    lookUp(node->getParentHandle(), change,
+           [this, node, cached](const Change& change, const NodePtr& parent) {
+               if (parent || node->isRoot())
+                   return finish(change, writer.store(node, parent.get(), cached.get()) ? node : nullptr);
+               // It went where this client cannot see, such as a closed secret space.
+               LOG_DEBUG("[cloud] Parent not found {} node {}", cached ? "updating" : "adding",
+                         node->getParentHandle());
+               if (node->getHandle() != 0)
+                   writer.discard(node->getHandle());
+               finish(change);
+           });
 }
 
 void TreeChanges::finish(const Change& change, MutableNodePtr result) {

@@ -13,8 +13,8 @@ public:
     using Callback = std::function<void()>;
     using NodeCallback = NodeFinder::NodeCallback;
 
-    TreeChanges(CryptoManager& crypto, KeyStore& keys, RootNodes& roots, NodeFinder& finder, NodeWriter& writer,
-                ChangeQueue& queue)
+    TreeChanges(CryptoManager& crypto, KeyStore& keys, RootNodes& roots, NodeFinder& finder,
+                NodeWriter& writer, ChangeQueue& queue)
         : crypto(crypto), keys(keys), roots(roots), finder(finder), writer(writer), queue(queue) {}
 
     void add(EncryptedNodeListPtr nodes, bool ramOnly, NodeFinder::ListCallback done);

@@ -9,9 +9,9 @@
 namespace corvane::walk {
 namespace {
 
-// A walk names the node it needs with `next`, or gives 0 when it is over; it `take`s the answer, and is told to
-// `finish` at the end. Rows can form circles, since the service decides on parents, so no walk may trust them to
-// lead anywhere.
+// A walk names the node it needs with `next`, or gives 0 when it is over; it `take`s the answer, and is told
+// to `finish` at the end. Rows can form circles, since the service decides on parents, so no walk may trust
+// them to lead anywhere.
 
 struct AskForNode {
     using Answer = MutableNodePtr;
@@ -161,7 +161,8 @@ void level(NodeFinder& finder, Handle top, int depth, NodeFinder::ListCallback d
     start(finder, std::move(walk));
 }
 
-void path(NodeFinder& finder, Handle from, std::string names, std::function<void(NodePtr, std::string)> done) {
+void path(NodeFinder& finder, Handle from, std::string names,
+          std::function<void(NodePtr, std::string)> done) {
     finder.findNode(from, [&finder, names = std::move(names), done = std::move(done)](NodePtr node) {
         start(finder, Path{.reached = std::move(node), .rest = names, .done = done});
     });
