@@ -66,7 +66,7 @@ public:
     // --- Signing in, sessions and credentials.
 
     /// Signs in. Result in `session`: the text for `resumeSession`, which holds the master key and must be
-    /// kept secret; account information, permissions.
+    /// kept secret. Also the account information and the user's permissions.
     void login(const std::string& email, const std::string& password, ActionListener* listener = nullptr);
     void login2fa(const std::string& email, const std::string& password, int32_t code,
                   ActionListener* listener = nullptr);
@@ -101,10 +101,10 @@ public:
     /// Tells the service that this session is alive.
     void ping(ActionListener* listener = nullptr);
 
-    /// Results: email.
+    /// Result in `email`.
     void currentEmail(ActionListener* listener = nullptr);
 
-    /// Fetches what it takes to send notices by e-mail.
+    /// Result in `password`: that of the mail account which sends notices.
     void getNoticeCredentials(ActionListener* listener = nullptr);
 
     /// Result in `text`: the link with which an authenticator enrols. A code from it then switches the second
@@ -153,7 +153,7 @@ public:
     void createJoinLink(const std::string& email, AccessLevel level, ActionListener* listener = nullptr);
     void createJoinLinkForEmail(const std::string& email, ActionListener* listener = nullptr);
 
-    /// Results: account handle; session, the account key to join with; text, the registration id of a new
+    /// Results: account handle; `session`, the account key to join with; `text`, the registration id of a new
     /// user.
     void checkJoinLink(const std::string& link, const std::string& email, ActionListener* listener = nullptr);
 
@@ -205,8 +205,8 @@ public:
     /// Result in `nodes`: all the roots.
     void getRootOfType9(ActionListener* listener = nullptr);
 
-    /// Results: node, the folder; nodes, its children. Mode 1 lists only files, mode 2 all but files. Without
-    /// an order they are sorted by name.
+    /// Results: `node`, the folder; `nodes`, its children. Mode 1 lists only files, mode 2 all but files.
+    /// Without an order they are sorted by name.
     void getChildren(Handle folder, ActionListener* listener = nullptr);
     void getChildrenMode1(Handle folder, ActionListener* listener = nullptr);
     void getChildrenMode2(Handle folder, ActionListener* listener = nullptr);
@@ -214,7 +214,8 @@ public:
     void getSortedChildrenMode1(Handle folder, SortOrder order, ActionListener* listener = nullptr);
     void getSortedChildrenMode2(Handle folder, SortOrder order, ActionListener* listener = nullptr);
 
-    /// Results: node. A path starts with "/" for the cloud drive, or with a root's prefix such as "//bin/".
+    /// Result in `node`. A path starts with "/" for the cloud drive, or with a root's prefix such as
+    /// "//bin/".
     void getNode(Handle node, ActionListener* listener = nullptr);
     void getNodeByPath(const std::string& path, ActionListener* listener = nullptr);
 
@@ -249,7 +250,7 @@ public:
     /// Result in `link`: gives whoever has it the node. Loads the tree first.
     void createLink(Handle node, ActionListener* listener = nullptr);
 
-    /// Result in `link`: the one for the whole drive.
+    /// Result in `link`: the inbox link of the account's register.
     void getDriveLink(ActionListener* listener = nullptr);
 
     /// Result in `node`: what a link leads to.
@@ -258,7 +259,7 @@ public:
     /// Withdraws a link, given as its whole text.
     void deleteLink(const std::string& link, ActionListener* listener = nullptr);
 
-    /// Result in `link`: the address of the meeting that belongs to a node.
+    /// Results: `text`, the meeting room of a shared drive; `session`, the token that admits to it.
     void getMeetingLink(Handle node, ActionListener* listener = nullptr);
 
     // --- Secret spaces and shared drives.
@@ -441,7 +442,7 @@ public:
     void getNextSnapshotsByBackup(Handle backup, int32_t count, ActionListener* listener = nullptr);
     void getNextSnapshotsByAccount(ActionListener* listener = nullptr);
 
-    /// When a schedule would run; it needs no backup.
+    /// Result in `list`: the times at which a schedule would run. It needs no backup.
     void getNextSnapshotsBySchedule(int64_t startTime, const std::string& cron, int32_t count,
                                     ActionListener* listener = nullptr);
 
@@ -459,7 +460,7 @@ public:
     void resumeLinkSession(const std::string& link, ActionListener* listener = nullptr);
     void showLink(const std::string& link, ActionListener* listener = nullptr);
 
-    /// Delivers the record being written and ends the session. Results: link, of the record; nodes, its
+    /// Delivers the record being written and ends the session. Results: `link`, of the record; `nodes`, its
     /// files.
     void exitLink(ActionListener* listener = nullptr);
     void exitLinkSession(const std::string& recipient, ActionListener* listener = nullptr);
