@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/api_manager.h"
+#include "cloud/cloud_types.h"
 
 #include <set>
 
@@ -15,12 +16,24 @@ public:
     void queueNodeForRewrite(Handle node) { queue.insert(node); }
     void removeNodeFromRewrite(Handle node) { queue.erase(node); }
 
-    /// Drops the queue.
-    void reset() { queue.clear(); }
+    /// Sends all queued nodes in one request. One that is missing or does not encrypt is left out.
+    void rewriteNodes();
+
+    /// Drops the queue and the runs under way, whose nodes belong to the session that ends.
+    void reset();
 
 private:
+    struct Run;
+    using RunPtr = std::shared_ptr<Run>;
+
+    void findNext(const RunPtr& run);
+    void encrypt(const RunPtr& run, const NodePtr& node);
+    void collect(const RunPtr& run, Handle handle, EncryptedNodePtr node);
+    void send(const Run& run);
+
     ApiManager& api;
     std::set<Handle> queue;
+    unsigned resets = 0;
 };
 
 } // namespace corvane

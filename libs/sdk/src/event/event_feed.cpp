@@ -41,6 +41,7 @@ void EventFeed::onStatusFinished() {
         retry.reset();
     else
         retry.schedule([this] { requestEvents(); });
+    api.getKeyRewriter().rewriteNodes();
     channel.sendPendingBatch();
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 template <class... Requests>
 struct EventTable {
-    static std::shared_ptr<NetworkRequest> make([[maybe_unused]] std::string_view identifier) {
+    static std::shared_ptr<NetworkRequest> make(std::string_view identifier) {
         std::shared_ptr<NetworkRequest> request;
         (makeIfNamed<Requests>(identifier, request), ...);
         return request;

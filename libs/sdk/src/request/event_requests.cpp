@@ -5,6 +5,7 @@
 #include "event/event_table.h"
 #include "loop/loop.h"
 #include "platform/memory_usage.h"
+#include "request/received_nodes.h"
 
 #include <cstring>
 #include <utility>
@@ -112,8 +113,35 @@ void GetEventsRequest::finishApplying() {
         api.getSessionManager().announceAccountReady(finishing());
 }
 
-void GetEventsRequest::reload(const Response&) {
-    giveUp(Error::Unknown);
+void GetEventsRequest::reload(const Response& response) {
+    // Every account has its roots: a state without them must not replace the cache.
+    if (!response.nodes() || response.nodes()->size() == 0)
+        return giveUp(Error::Unknown);
+    LOG_DEBUG("Received {} nodes in {} filesystems", response.nodes()->size(),
+              response.filesystems() ? response.filesystems()->size() : 0);
+    LOG_DEBUG("[action][{}] Too many pending updates. Starting complete cloud cache reload", getName());
+    api.getSessionManager().suspendAccount();
+    api.getCloud().truncate(step(&GetEventsRequest::addFilesystems));
+}
+
+void GetEventsRequest::addFilesystems() {
+    api.getCloud().addFilesystems(parseFilesystemMessages(getResponse()->filesystems()),
+                                  step(&GetEventsRequest::addNodes));
+}
+
+void GetEventsRequest::addNodes(bool) {
+    storeReceivedNodes(api, getResponse()->nodes(), Replaces::InMemory, step(&GetEventsRequest::addContacts));
+}
+
+void GetEventsRequest::addContacts(NodeListPtr) {
+    storeReceivedNodes(api, getResponse()->contacts(), Replaces::InMemory,
+                       step(&GetEventsRequest::finishReload));
+}
+
+void GetEventsRequest::finishReload(NodeListPtr) {
+    LOG_DEBUG("[action][{}] Cloud reloaded from server. Peak Memory: {} MB Current Memory: {} MB", getName(),
+              getPeakMemoryUsage(), getCurrentMemoryUsage());
+    api.getSessionManager().announceAccountReady(finishing(), SessionManager::Load::Reload);
 }
 
 GetStatusRequest::GetStatusRequest(const GetEventsRequest& getEvents) : getEvents(getEvents) {

@@ -32,6 +32,7 @@ private:
     void reload(const Response& response);
     void addFilesystems();
     void addNodes(bool);
+    void addContacts(NodeListPtr);
     void finishReload(NodeListPtr);
 
     void finishApplying();
