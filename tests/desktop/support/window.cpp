@@ -59,7 +59,7 @@ bool isBusy(const QQuickItem* item) {
     if (const QObject* popup = popupOf(item))
         return !popup->inherits("QQuickToolTip") && !popup->property("opened").toBool();
     return item->objectName() == "loadingCover" ||
-           (item->inherits("QQuickImageBase") && item->property("status") == imageLoading);
+           (item->inherits("QQuickImageBase") && item->property("status").toInt() == imageLoading);
 }
 
 void scrollIntoView(QQuickItem& item) {
