@@ -1,4 +1,5 @@
 #include "action/action_processor_directory.h"
+#include "action/operations.h"
 #include "api/session_manager.h"
 #include "cloud/cloud.h"
 #include "data/mutable_node_data.h"
@@ -38,8 +39,6 @@ public:
     using ActionProcessor::ActionProcessor;
 
 private:
-    static constexpr int32_t allRoots = 9;
-
     bool validateParameters(const Action& action) const override {
         return action->getNumber() >= 0 && action->getNumber() <= allRoots;
     }
@@ -58,14 +57,13 @@ public:
     using ActionProcessor::ActionProcessor;
 
 private:
-    enum class Mode : int32_t { All, Files, NonFiles };
-
-    static Mode modeOf(const Action& action) { return Mode{action->getNumber()}; }
+    static ChildFilter filterOf(const Action& action) { return ChildFilter{action->getNumber()}; }
     static SortOrder orderOf(const Action& action) { return SortOrder{action->getNumber3()}; }
 
     bool validateParameters(const Action& action) const override {
-        return action->getParentHandle() && modeOf(action) >= Mode::All && modeOf(action) <= Mode::NonFiles &&
-               orderOf(action) >= SortOrder::SizeReversed && orderOf(action) <= SortOrder::Size;
+        return action->getParentHandle() && filterOf(action) >= ChildFilter::All &&
+               filterOf(action) <= ChildFilter::NonFiles && orderOf(action) >= SortOrder::SizeReversed &&
+               orderOf(action) <= SortOrder::Size;
     }
 
     void process(const Action& action) override {
@@ -87,9 +85,9 @@ private:
     void list(const Action& action) {
         if (action->getError().isFailure())
             return finish(action);
-        const auto listing = modeOf(action) == Mode::Files      ? &Cloud::getFileChildren
-                             : modeOf(action) == Mode::NonFiles ? &Cloud::getNonFileChildren
-                                                                : &Cloud::getAllChildren;
+        const auto listing = filterOf(action) == ChildFilter::Files      ? &Cloud::getFileChildren
+                             : filterOf(action) == ChildFilter::NonFiles ? &Cloud::getNonFileChildren
+                                                                         : &Cloud::getAllChildren;
         (api.getCloud().*listing)(action->getParentHandle(), step(&GetChildrenAction::answer, action),
                                   orderOf(action));
     }

@@ -1,6 +1,7 @@
 #include "action/action_processor_directory.h"
 #include "action/node_processor.h"
 #include "action/node_rules.h"
+#include "action/operations.h"
 #include "cloud/cloud.h"
 #include "cloud/encrypted_node_data.h"
 #include "request/node_query_requests.h"
@@ -176,7 +177,7 @@ private:
     void choose(const Action& action, NodePtr holder, FilesystemId filesystem, OptionalBytes childKey) {
         if (!holder || !storeChildKey(action, filesystem, std::move(childKey)))
             return finish(action, Error::Cryptographic);
-        const bool wantsBin = action->getNumber3() != 0;
+        const bool wantsBin = DeleteMode{action->getNumber3()} != DeleteMode::ForGood;
         if (holder->getType() != NodeType::RubbishRoot || !wantsBin)
             return send<DeleteNodeRequest>(action, api.getInstanceId());
         api.getCloud().isDescendant(holder->getHandle(), action->getNodeHandle(),
