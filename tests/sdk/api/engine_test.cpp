@@ -1,6 +1,9 @@
 #include "api/network_manager.h"
 #include "api/session_manager.h"
 #include "cloud/cloud.h"
+#include "crypto/crypto_types.h"
+#include "request/engine_requests.h"
+#include "support/bytes.h"
 #include "support/scripted_service.h"
 #include "support/test_engine.h"
 
@@ -75,6 +78,37 @@ TEST_F(EngineTest, ASessionThatEndsWhileItStartsStaysEnded) {
         api.getSessionManager().logout();
     });
     EXPECT_EQ(targetOfNextBatch(), "/api?a=scripted");
+}
+
+TEST_F(EngineTest, ACacheThatDoesNotLoadIsReplacedWithinTheSession) {
+    Session reader = TestEngine::madeUpSession();
+    reader.accessLevel = AccessLevel::ReadOnly;
+    reader.cryptoScheme = SchemeId::Fast;
+    engine.startSession(reader);
+    engine.wait([](ApiManager& api, Task done) { api.getSessionManager().endCloudTransaction(7, {}, done); });
+    engine.wait([](ApiManager& api, Task done) { api.getSessionManager().reset(done); });
+    engine.startSession(reader);
+    test::outputOf({"sqlite3", engine.cacheFolder / "cloud-v34-madeUpSe", "DROP TABLE filesystem"});
+
+    test::Completion<bool> loaded;
+    engine.run([&](ApiManager& api) { api.getSessionManager().loadCache(loaded); });
+    EXPECT_FALSE(loaded.wait());
+    engine.run([](ApiManager& api) {
+        EXPECT_EQ(api.getCloud().getAccountStatus(), 0u);
+        EXPECT_EQ(api.getCloud().getAccessLevel(), AccessLevel::ReadOnly);
+        EXPECT_EQ(api.getCloud().getCryptoScheme(), SchemeId::Fast);
+    });
+}
+
+TEST_F(EngineTest, TheEndOfASessionDoesNotCancelTheEndOfTheEngine) {
+    engine.run([](ApiManager& api) {
+        api.sendRequest(std::make_shared<OfflineLogoutRequest>(nullptr));
+        api.sendRequest(std::make_shared<OfflineLogoutRequest>(nullptr));
+        api.sendAction(std::make_shared<MutableActionData>(ActionType::Destroy));
+        api.getSessionManager().logout();
+    });
+    EXPECT_EQ(engine.finishedActions.take()->getError(), Error::Success);
+    EXPECT_EQ(engine.call(ActionType::Test), Error::Forbidden);
 }
 
 TEST_F(EngineTest, ARefusedBatchLogsOut) {

@@ -1,3 +1,4 @@
+#include "corvane/corvane.h"
 #include "execution/execution_manager.h"
 #include "support/test_engine.h"
 
@@ -88,6 +89,7 @@ TEST_F(ExecutionManagerTest, FailsTheWaitingRequestsWithoutApplyingThem) {
 }
 
 TEST_F(ExecutionManagerTest, ALongQueueDoesNotOverflowTheStack) {
+    Corvane::setLogLevel(log::Level::Warning);
     constexpr int count = 200'000;
     const auto first = add("first");
     int finished = 0;

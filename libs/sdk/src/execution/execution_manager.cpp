@@ -2,6 +2,7 @@
 
 #include "corvane/log.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace corvane {
@@ -49,7 +50,11 @@ void ExecutionManager::addRegistration(std::shared_ptr<Request> request, Registr
 
 void ExecutionManager::failLocalRequests() {
     // Taken out first, or the end of one would start the next.
-    for (const auto& request : std::exchange(readyRequests, {}))
+    auto failing = std::exchange(readyRequests, {});
+    const auto staying = std::ranges::stable_partition(failing, &Request::endsWithSession);
+    readyRequests.assign(staying.begin(), staying.end());
+    failing.erase(staying.begin(), staying.end());
+    for (const auto& request : failing)
         request->fail(Error::Forbidden);
 }
 

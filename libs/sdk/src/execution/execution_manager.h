@@ -31,7 +31,8 @@ public:
     /// The request travels in any number of batches, and `finished` is called for each.
     void addPersistentNetworkRequest(std::shared_ptr<Request> request, Task finished);
 
-    /// Fails the ready requests with `Error::Forbidden`, in order. The running one goes on.
+    /// Fails the ready requests that end with the session with `Error::Forbidden`, in order. The running one
+    /// goes on.
     void failLocalRequests();
 
 private:

@@ -34,6 +34,9 @@ public:
     /// Carries out locally what the outcome means. Ends with `notifyFinished`, at once or later.
     virtual void applyResults(ApiManager& api);
 
+    /// Whether the request is dropped if the session ends while it waits to be applied.
+    virtual bool endsWithSession() const { return true; }
+
     const std::shared_ptr<MutableActionData>& getAction() const { return action; }
     /// 0 without an action.
     int getActionId() const;

@@ -17,6 +17,7 @@ public:
     using Request::Request;
 
     std::string_view getName() const override { return "Destroy"; }
+    bool endsWithSession() const override { return false; }
     void applyResults(ApiManager& api) override;
 };
 
