@@ -7,6 +7,10 @@ namespace corvane {
 void addEngineActions(ActionProcessorDirectory&);
 
 // Accounts and billing
+void addSessionActions(ActionProcessorDirectory&);
+void addSignUpActions(ActionProcessorDirectory&);
+void addAccountActions(ActionProcessorDirectory&);
+void addBillingActions(ActionProcessorDirectory&);
 
 // The drive
 void addBrowseActions(ActionProcessorDirectory&);
@@ -26,6 +30,10 @@ void addAllActions(ActionProcessorDirectory& directory) {
     addEngineActions(directory);
 
     // Accounts and billing
+    addSessionActions(directory);
+    addSignUpActions(directory);
+    addAccountActions(directory);
+    addBillingActions(directory);
 
     // The drive
     addBrowseActions(directory);

@@ -1,5 +1,6 @@
 #include "event/event_table.h"
 
+#include "request/account/account_requests.h"
 #include "request/node_requests.h"
 #include "request/shared_drive_requests.h"
 #include "request/storage_requests.h"
@@ -24,7 +25,7 @@ struct EventTable {
 
 /// Each is default-constructed, has no action, and must finish whatever becomes of its change.
 using Events = EventTable<AddNodesRequest, AddMetadataRequest, RenameNodeRequest, DeleteNodeRequest,
-                          MoveNodeRequest, RewriteKeysRequest, NewSharedDriveRequest>;
+                          MoveNodeRequest, RewriteKeysRequest, AccountInfoRequest, NewSharedDriveRequest>;
 
 } // namespace
 

@@ -1,0 +1,55 @@
+#include "service/service.h"
+
+#include <csignal>
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+using corvane::service::Service;
+
+/// The port of the last run if it is still free, so that running clients find the service again.
+std::unique_ptr<Service> startIn(const std::filesystem::path& folder) {
+    const auto portFile = folder / "port";
+    int lastPort = 0;
+    std::ifstream(portFile) >> lastPort;
+
+    const auto startOn = [&](int port) {
+        return std::make_unique<Service>(corvane::service::Options{folder, port, /*printMail=*/true});
+    };
+    std::unique_ptr<Service> service;
+    try {
+        service = startOn(lastPort);
+    } catch (const std::runtime_error&) {
+        service = startOn(0);
+    }
+    std::ofstream(portFile) << service->port() << '\n';
+    return service;
+}
+
+} // namespace
+
+int main(int count, char** arguments) {
+    if (count != 2 || arguments[1][0] == '-') {
+        std::cerr << "Usage: corvane-service DATA_DIR\n";
+        return 2;
+    }
+
+    // Blocked before any thread starts, so that only sigwait takes them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    try {
+        const auto service = startIn(arguments[1]);
+        std::cout << "Listening on " << service->url()
+                  << "\nCORVANE_DEPLOYMENT=" << service->deploymentFile().string() << std::endl;
+        int signal = 0;
+        sigwait(&stopSignals, &signal);
+    } catch (const std::exception& failure) {
+        std::cerr << failure.what() << '\n';
+        return 1;
+    }
+}
