@@ -1,5 +1,6 @@
 #include "corvane/corvane.h"
 #include "support/scripted_service.h"
+#include "support/test_cloud.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,31 @@ TEST(LifetimeTest, SdkObjectsComeAndGoAtAnyMoment) {
     };
     std::jthread other(comeAndGo);
     comeAndGo();
+}
+
+TEST(LifetimeTest, AnObjectThatEndsInMidWorkLeavesAUsableCache) {
+    test::TestCloud cloud;
+    test::Client& client = cloud.signIn(cloud.alice);
+    const Handle root = client.root();
+    client.ok(&Corvane::createFolder, root, "kept");
+
+    for (int round = 0; round < 16; ++round) {
+        client.close();
+        client.reopen();
+        if (round % 4 == 0) {
+            client->resumeSession(client.session);
+        } else {
+            client.ok(&Corvane::resumeSession, client.session);
+            cloud.service.forceFullReload(round % 2);
+            client->getNodes();
+            client->createFolder(root, std::to_string(round));
+        }
+        // Not a wait for anything: it moves the end to another moment in each round.
+        std::this_thread::sleep_for(std::chrono::milliseconds(round));
+    }
+    client.restart();
+    const NodeListPtr children = client.ok(&Corvane::getChildren, root)->getNodes();
+    EXPECT_EQ(std::ranges::count(*children, "kept", &NodeData::getName), 1);
 }
 
 } // namespace
