@@ -103,14 +103,12 @@ TEST(NodeData, ACopySharesNothingAndHasNoPlaceInTheTree) {
     auto original = nodeOf(NodeType::Snapshot);
     original.setLocalPath("/before");
     original.setDepth(3);
-    original.setDirty(true);
 
     const MutableNodeData copy(original);
     original.setLocalPath("/after");
 
     EXPECT_EQ(copy.getLocalPath(), "/before");
     EXPECT_EQ(copy.getDepth(), NodeData::unknownDepth);
-    EXPECT_FALSE(copy.isDirty());
 }
 
 } // namespace

@@ -21,9 +21,9 @@ struct Cloud::Components {
         };
     }
 
-    /// Calls `work` on the crypto loop with a `Cipher` that has the keys of this moment. `done` may be empty.
+    /// Calls `work` with a `Cipher` that has the keys of this moment, on the crypto loop unless it is quick.
     template <class Cipher, class Work, class Done>
-    void runCipher(Work work, Done done);
+    void runCipher(Work work, Done done, bool quick = false);
 
     void forgetTree();
     void forgetSession();

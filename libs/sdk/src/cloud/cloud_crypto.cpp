@@ -3,8 +3,7 @@
 #include "cloud/encrypted_node_data.h"
 #include "cloud/node_decryptor.h"
 #include "cloud/node_encryptor.h"
-#include "crypto/crypto_manager.h"
-#include "crypto/crypto_module.h"
+#include "cloud/cipher_work.h"
 
 #include <unordered_set>
 
@@ -31,13 +30,9 @@ std::vector<Handle> outsideParentsOf(const NodeList& nodes) {
 } // namespace
 
 template <class Cipher, class Work, class Done>
-void Cloud::Components::runCipher(Work work, Done done) {
-    crypto.getModule().run(
-        [cipher = Cipher(crypto, keys.getRing()), work = std::move(work)] { return work(cipher); },
-        [done = std::move(done)](auto result) {
-            if (done)
-                done(std::move(result));
-        });
+void Cloud::Components::runCipher(Work work, Done done, bool quick) {
+    auto withCipher = [cipher = Cipher(crypto, keys.getRing()), work = std::move(work)] { return work(cipher); };
+    runCipherWork(crypto, quick, std::move(withCipher), later(std::move(done)));
 }
 
 void Cloud::encryptNodeForParent(NodePtr node, NodePtr parent, bool renew, EncryptedNodeCallback done) {
@@ -48,7 +43,7 @@ void Cloud::encryptNodeForParent(NodePtr node, NodePtr parent, bool renew, Encry
             [node, parent = copyOf(found), options](const auto& cipher) {
                 return cipher.encrypt(*node, parent.get(), options);
             },
-            done);
+            done, isQuickToCipher(std::array{node}));
     };
     parent ? encryptUnder(parent) : components->finder.findNode(node->getParentHandle(), encryptUnder);
 }
@@ -66,7 +61,7 @@ void Cloud::encryptNodeList(NodeListPtr nodes, EncryptedNodeListCallback done) {
                                          [copies, parents = std::move(parents)](const auto& cipher) {
                                              return cipher.encryptList(*copies, parents);
                                          },
-                                         done);
+                                         done, isQuickToCipher(*copies));
                                  });
 }
 

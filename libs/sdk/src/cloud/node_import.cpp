@@ -3,8 +3,7 @@
 #include "cloud/encrypted_node_data.h"
 #include "cloud/node_decryptor.h"
 #include "corvane/log.h"
-#include "crypto/crypto_manager.h"
-#include "crypto/crypto_module.h"
+#include "cloud/cipher_work.h"
 
 #include <unordered_set>
 
@@ -77,7 +76,7 @@ void NodeImport::decryptChunk(std::span<const EncryptedNodePtr> received, const 
             item.usable = decryptor.decrypt(*item.node, item.parent.get());
         return std::move(chunk);
     };
-    context.crypto.getModule().run(std::move(decrypt),
+    runCipherWork(context.crypto, isQuickToCipher(received), std::move(decrypt),
                                    std::bind_front(&NodeImport::storeChunk, shared_from_this()));
 }
 

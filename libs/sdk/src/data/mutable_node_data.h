@@ -16,7 +16,7 @@ public:
 
     MutableNodeData() = default;
 
-    /// A deep copy that is yet to be placed in a tree: its depth is unknown and it is not dirty.
+    /// A deep copy that is yet to be placed in a tree: its depth is unknown.
     explicit MutableNodeData(const NodeData& other);
     MutableNodeData(const MutableNodeData& other);
 
@@ -76,17 +76,11 @@ public:
     void setRecordTarget(OptionalText given);
     void setRecordMessage(OptionalText given);
 
-    /// The cloud model's mark that all children of this node are in memory. It is not stored.
-    bool isDirty() const { return dirty; }
-    void setDirty(bool given) { dirty = given; }
-
 private:
     /// The details to store `value` in; null if they do not exist and a blank value gives no reason to
     /// create them.
     template <class Value>
     Details* detailsFor(const Value& value);
-
-    bool dirty = false;
 };
 
 using MutableNodePtr = std::shared_ptr<MutableNodeData>;
