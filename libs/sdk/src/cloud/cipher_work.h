@@ -12,8 +12,9 @@ namespace corvane {
 template <class Nodes>
 bool isQuickToCipher(const Nodes& nodes) {
     constexpr std::size_t mostNodes = 8;
-    return nodes.size() <= mostNodes &&
-           std::ranges::none_of(nodes, [](const auto& node) { return node->getCrypto() == SchemeId::Asymmetric; });
+    return nodes.size() <= mostNodes && std::ranges::none_of(nodes, [](const auto& node) {
+               return node->getCrypto() == SchemeId::Asymmetric;
+           });
 }
 
 /// Hands the result of `work` to `done`: at once if it is quick, and else by way of the crypto loop.

@@ -1,9 +1,9 @@
 #include "cloud/cloud_components.h"
 
+#include "cloud/cipher_work.h"
 #include "cloud/encrypted_node_data.h"
 #include "cloud/node_decryptor.h"
 #include "cloud/node_encryptor.h"
-#include "cloud/cipher_work.h"
 
 #include <unordered_set>
 
@@ -31,7 +31,9 @@ std::vector<Handle> outsideParentsOf(const NodeList& nodes) {
 
 template <class Cipher, class Work, class Done>
 void Cloud::Components::runCipher(Work work, Done done, bool quick) {
-    auto withCipher = [cipher = Cipher(crypto, keys.getRing()), work = std::move(work)] { return work(cipher); };
+    auto withCipher = [cipher = Cipher(crypto, keys.getRing()), work = std::move(work)] {
+        return work(cipher);
+    };
     runCipherWork(crypto, quick, std::move(withCipher), later(std::move(done)));
 }
 

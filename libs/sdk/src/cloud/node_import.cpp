@@ -1,9 +1,9 @@
 #include "cloud/node_import.h"
 
+#include "cloud/cipher_work.h"
 #include "cloud/encrypted_node_data.h"
 #include "cloud/node_decryptor.h"
 #include "corvane/log.h"
-#include "cloud/cipher_work.h"
 
 #include <unordered_set>
 
@@ -77,7 +77,7 @@ void NodeImport::decryptChunk(std::span<const EncryptedNodePtr> received, const 
         return std::move(chunk);
     };
     runCipherWork(context.crypto, isQuickToCipher(received), std::move(decrypt),
-                                   std::bind_front(&NodeImport::storeChunk, shared_from_this()));
+                  std::bind_front(&NodeImport::storeChunk, shared_from_this()));
 }
 
 void NodeImport::storeChunk(const Chunk& chunk) {

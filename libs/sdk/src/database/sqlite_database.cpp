@@ -20,7 +20,7 @@ namespace {
 // Handles and hashes are random, so a large load touches pages all over: up to 32 MiB of them stay in memory.
 constexpr auto connectionSettings = "PRAGMA busy_timeout = 2000; PRAGMA journal_mode = WAL;"
                                     "PRAGMA synchronous = NORMAL; PRAGMA temp_store = MEMORY;"
-"PRAGMA cache_size = -32768";
+                                    "PRAGMA cache_size = -32768";
 
 /// SQLite gives these files the mode of the database itself.
 constexpr std::array sideFileSuffixes{"-wal", "-shm", "-journal"};
