@@ -7,6 +7,7 @@
 
 namespace corvane {
 
+class Clock;
 class Disk;
 
 /// The configuration of one SDK object, which keeps a copy of its own.
@@ -30,11 +31,16 @@ public:
     const std::shared_ptr<Disk>& getDisk() const { return disk; }
     void setDisk(std::shared_ptr<Disk> given) { disk = std::move(given); }
 
+    /// What backups are scheduled by; null for the system's clock. Tests set the time here.
+    const std::shared_ptr<Clock>& getClock() const { return clock; }
+    void setClock(std::shared_ptr<Clock> given) { clock = std::move(given); }
+
 private:
     std::string basePath;
     std::string userAgent;
     Deployment deployment;
     std::shared_ptr<Disk> disk;
+    std::shared_ptr<Clock> clock;
 };
 
 } // namespace corvane

@@ -24,6 +24,9 @@ void addNodeMoveActions(ActionProcessorDirectory&);
 // Mail
 
 // Backups
+void addDeviceActions(ActionProcessorDirectory&);
+void addBackupEditActions(ActionProcessorDirectory&);
+void addBackupQueryActions(ActionProcessorDirectory&);
 
 void addAllActions(ActionProcessorDirectory& directory) {
     // The SDK itself
@@ -47,6 +50,9 @@ void addAllActions(ActionProcessorDirectory& directory) {
     // Mail
 
     // Backups
+    addDeviceActions(directory);
+    addBackupEditActions(directory);
+    addBackupQueryActions(directory);
 }
 
 } // namespace corvane

@@ -127,11 +127,11 @@ private:
     }
 };
 
-class DeleteNodeAction final : public ExistingNodeProcessor {
+class DeleteNodeAction : public ExistingNodeProcessor {
 public:
     using ExistingNodeProcessor::ExistingNodeProcessor;
 
-private:
+protected:
     void processNode(const Action& action, NodePtr node) override {
         action->setNode(node);
         if (node->isRoot())
@@ -147,6 +147,7 @@ private:
             liesInBackups(api.getCloud(), *node, step(&DeleteNodeAction::wrapKeyForBin, action));
     }
 
+private:
     /// The root below which all nodes of a type lie; none for files and folders.
     static std::optional<NodeType> rootOfType(NodeType type) {
         using enum NodeType;
@@ -192,12 +193,28 @@ private:
     }
 };
 
+/// Deletes nodes of one type only.
+template <NodeType type>
+class DeleteNodeOfTypeAction final : public DeleteNodeAction {
+public:
+    using DeleteNodeAction::DeleteNodeAction;
+
+private:
+    void processNode(const Action& action, NodePtr node) override {
+        if (node->getType() != type)
+            return finish(action, Error::Forbidden);
+        DeleteNodeAction::processNode(action, std::move(node));
+    }
+};
+
 } // namespace
 
 void addNodeMoveActions(ActionProcessorDirectory& directory) {
     directory.add<MoveNodeAction>(ActionType::MoveNode);
     directory.add<CopyNodeAction>(ActionType::CopyNode);
     directory.add<DeleteNodeAction>(ActionType::DeleteNode);
+    directory.add<DeleteNodeOfTypeAction<NodeType::Device>>(ActionType::DeleteDevice);
+    directory.add<DeleteNodeOfTypeAction<NodeType::Backup>>(ActionType::DeleteBackup);
 }
 
 } // namespace corvane

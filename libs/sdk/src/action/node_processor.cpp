@@ -12,10 +12,19 @@ void NodeProcessor::addNodes(const Action& action, NodeListPtr nodes) {
     api.getCloud().encryptNodeList(std::move(nodes), step(&NodeProcessor::sendNodes, action));
 }
 
+void NodeProcessor::addNewNode(const Action& action, MutableNodePtr node) {
+    node->setParentHandle(action->getParentHandle());
+    node->setCrypto(api.getCloud().getCryptoScheme());
+    const auto nodes = std::make_shared<NodeList>(1, std::move(node));
+    action->setNodes(nodes);
+    addNodes(action, nodes);
+}
+
 void NodeProcessor::sendNodes(const Action& action, EncryptedNodeListPtr nodes) {
     if (!nodes)
         return finish(action, Error::Cryptographic);
-    send<AddNodesRequest>(action, nodes, api.getInstanceId());
+    api.sendRequest(std::make_shared<AddNodesRequest>(action, nodes, api.getInstanceId()),
+                    step(&NodeProcessor::conclude, action));
 }
 
 void NodeProcessor::saveAttributes(const Action& action, MutableNodePtr changed) {
@@ -33,7 +42,14 @@ void NodeProcessor::sendAttributes(const Action& action, NodePtr changed, Encryp
     if (changed->getType() != NodeType::SharedDrive)
         action->setNumber(static_cast<int32_t>(changed->getExtraNumber()));
     action->setNode(std::move(changed));
-    send<RenameNodeRequest>(action, api.getInstanceId());
+    api.sendRequest(std::make_shared<RenameNodeRequest>(action, api.getInstanceId()),
+                    step(&NodeProcessor::conclude, action));
+}
+
+void NodeProcessor::conclude(const Action& action) {
+    if (!action->getError().isFailure())
+        onSaved(action->getNode());
+    finish(action);
 }
 
 void ExistingNodeProcessor::process(const Action& action) {

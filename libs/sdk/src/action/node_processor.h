@@ -14,10 +14,17 @@ protected:
     /// Encrypts new nodes, parents first, and adds them below the action's parent handle.
     void addNodes(const Action& action, NodeListPtr nodes);
 
+    /// The same for one node that has no parent and no key yet.
+    void addNewNode(const Action& action, MutableNodePtr node);
+
     /// Sends the attributes of a changed copy of a node. Its extra number goes along as it is.
     void saveAttributes(const Action& action, MutableNodePtr changed);
 
+    /// Hears of the node as stored when one of these steps has succeeded, just before the action finishes.
+    virtual void onSaved(NodePtr) {}
+
 private:
+    void conclude(const Action& action);
     void sendNodes(const Action& action, EncryptedNodeListPtr nodes);
     void sendAttributes(const Action& action, NodePtr changed, EncryptedNodePtr encrypted);
 };

@@ -4,6 +4,7 @@
 #include "api/network_manager.h"
 #include "api/session_manager.h"
 #include "api/version.h"
+#include "backup/backup_manager.h"
 #include "cloud/cloud.h"
 #include "corvane/log.h"
 #include "corvane/settings.h"
@@ -87,6 +88,7 @@ struct ApiManager::Components final : RequestChannel::Owner {
     RequestChannel channel{*this, network.getHttp(), deployment};
     ExecutionManager execution{api, target};
     EventFeed eventFeed{api, channel, execution};
+    BackupManager backups{cloud, mainLoop, api, settings.getClock()};
     KeyRewriter keyRewriter{api};
     SessionManager sessions{api, channel, execution};
 };
@@ -172,6 +174,10 @@ ZipModule& ApiManager::getZip() const {
 
 SessionManager& ApiManager::getSessionManager() const {
     return components->sessions;
+}
+
+BackupManager& ApiManager::getBackupManager() const {
+    return components->backups;
 }
 
 EventFeed& ApiManager::getEventFeed() const {

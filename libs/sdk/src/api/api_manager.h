@@ -7,6 +7,7 @@
 
 namespace corvane {
 
+class BackupManager;
 class Cloud;
 class CorvaneSettings;
 class CryptoManager;
@@ -63,6 +64,7 @@ public:
     ZipModule& getZip() const;
 
     SessionManager& getSessionManager() const;
+    BackupManager& getBackupManager() const;
     EventFeed& getEventFeed() const;
     KeyRewriter& getKeyRewriter() const;
     NetworkManager& getNetworkManager() const;

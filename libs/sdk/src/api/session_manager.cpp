@@ -1,6 +1,7 @@
 #include "api/session_manager.h"
 
 #include "api/key_rewriter.h"
+#include "backup/backup_manager.h"
 #include "cloud/cloud.h"
 #include "corvane/log.h"
 #include "event/event_feed.h"
@@ -133,6 +134,7 @@ void SessionManager::announceAccountReady(Task done, Load load) {
     if (session.text.empty())
         return complete(done);
     accountReady = true;
+    api.getBackupManager().start();
     if (load == Load::Reload) {
         LOG_DEBUG("[mngr] Full reload finished");
         api.raiseEvent(EventType::ReloadFinished);
@@ -144,6 +146,7 @@ void SessionManager::announceAccountReady(Task done, Load load) {
 
 void SessionManager::suspendAccount() {
     accountReady = false;
+    api.getBackupManager().stop();
 }
 
 } // namespace corvane

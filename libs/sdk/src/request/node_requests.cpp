@@ -1,6 +1,8 @@
 #include "request/node_requests.h"
 
 #include "api/key_rewriter.h"
+#include "backup/backup_manager.h"
+#include "backup/device_name.h"
 #include "cloud/cloud.h"
 #include "cloud/encrypted_node_data.h"
 #include "request/received_nodes.h"
@@ -69,6 +71,15 @@ void RenameNodeRequest::report(ApiManager& api, NodePtr previous, MutableNodePtr
     auto event = makeNodeEvent(EventType::NodeRenamed, node->getHandle(), node);
     event->setPreviousNode(std::move(previous));
     event->setName(node->getName());
+    if (!action)
+        api.getBackupManager().onExternalChange(node);
+    if (node->getType() == NodeType::Device)
+        spreadDeviceName(api.getCloud(), *node, step(&RenameNodeRequest::conclude, std::ref(api), event));
+    else
+        conclude(api, std::move(event));
+}
+
+void RenameNodeRequest::conclude(ApiManager& api, std::shared_ptr<MutableEventData> event) {
     announce(api, std::move(event));
 }
 
@@ -151,6 +162,8 @@ void DeleteNodeRequest::close(ApiManager& api, std::shared_ptr<MutableEventData>
 }
 
 void DeleteNodeRequest::report(ApiManager& api, std::shared_ptr<MutableEventData> event) {
+    if (const NodePtr node = event->getNode())
+        api.getBackupManager().onNodeDeleted(*node);
     announce(api, std::move(event));
 }
 

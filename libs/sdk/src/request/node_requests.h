@@ -28,6 +28,7 @@ private:
     void apply(ApiManager& api, const Response& response) override;
     void replace(ApiManager& api, MutableNodePtr previous);
     void report(ApiManager& api, NodePtr previous, MutableNodePtr node);
+    void conclude(ApiManager& api, std::shared_ptr<MutableEventData> event);
 };
 
 /// Moves the node of the node handle to the parent handle. The action's value is the new filesystem, and its
