@@ -61,6 +61,9 @@ TEST_F(Storage, BadRangesAndUnknownLinksAreRefused) {
     const std::string download = ada.call<DownloadResponse>(DownloadMessageT{.privateNode = file}).link;
     EXPECT_EQ(ada.post(download + "/1-3").body, "ont");
     EXPECT_EQ(ada.post(download + "/1-7").status, 400);
+    std::string prolonged = download;
+    prolonged.insert(prolonged.rfind('.'), "0");
+    EXPECT_EQ(ada.post(prolonged + "/1-3").status, 404);
     EXPECT_EQ(ada.post("/upload" + download.substr(download.rfind('/')) + "/0-3", "abcd").status, 404);
 }
 

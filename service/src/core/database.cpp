@@ -82,7 +82,8 @@ Database::Database(const std::filesystem::path& file) : connection(nullptr, sqli
         fail(opened);
     // The exclusive lock keeps a second service out of the folder, and spares each transaction its locking.
     execute("PRAGMA locking_mode = EXCLUSIVE; PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL;"
-            "PRAGMA foreign_keys = ON; PRAGMA temp_store = MEMORY; PRAGMA cache_size = -131072;");
+            "PRAGMA foreign_keys = ON; PRAGMA temp_store = MEMORY; PRAGMA cache_size = -131072;"
+            "PRAGMA wal_autocheckpoint = 8192;");
 }
 
 Database::~Database() {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 
 namespace corvane::service {
@@ -11,17 +12,14 @@ namespace {
 // `expires` is set until a node takes the blob: an upload that nobody finished is swept away.
 constexpr const char* schema = R"(
     CREATE TABLE IF NOT EXISTS blobs (
-        handle INTEGER PRIMARY KEY, account INTEGER NOT NULL, size INTEGER NOT NULL, received INTEGER NOT NULL,
-        secret TEXT NOT NULL UNIQUE, expires INTEGER);
+        handle INTEGER PRIMARY KEY AUTOINCREMENT, account INTEGER NOT NULL, size INTEGER NOT NULL,
+        received INTEGER NOT NULL, secret TEXT NOT NULL, expires INTEGER);
     CREATE INDEX IF NOT EXISTS blobsByExpiry ON blobs (expires) WHERE expires IS NOT NULL;
     CREATE TABLE IF NOT EXISTS blobRanges (
         blob INTEGER NOT NULL, start INTEGER NOT NULL, length INTEGER NOT NULL,
         PRIMARY KEY (blob, start)) WITHOUT ROWID;
     CREATE TABLE IF NOT EXISTS blobUses (
         blob INTEGER NOT NULL, node INTEGER NOT NULL, PRIMARY KEY (blob, node)) WITHOUT ROWID;
-    CREATE TABLE IF NOT EXISTS downloads (
-        secret TEXT PRIMARY KEY, blob INTEGER NOT NULL, expires INTEGER NOT NULL);
-    CREATE INDEX IF NOT EXISTS downloadsByExpiry ON downloads (expires);
 )";
 
 constexpr std::int64_t downloadLife = std::chrono::seconds(std::chrono::days(1)).count();
@@ -42,12 +40,23 @@ std::vector<Handle> blobsOf(const Node& node) {
     return blobs;
 }
 
-std::optional<Blob> readBlob(Rows row) {
-    if (!row.next())
-        return std::nullopt;
-    Blob blob;
-    row.read(blob.handle, blob.account, blob.size, blob.received);
-    return blob;
+// A link is "<blob>.<secret>" or "<blob>.<expiry>.<seal>". It leads to its blob without a table or an index
+// of its own, which would make every small file write to several more pages.
+
+std::string uploadKey(const Blob& blob) {
+    return fmt::format("{}.{}", blob.handle, blob.secret);
+}
+
+std::string downloadKey(const Blob& blob, std::int64_t expiry) {
+    const Bytes seal = digest(bytesOf(fmt::format("{}.{}", expiry, blob.secret)));
+    return fmt::format("{}.{}.{}", blob.handle, expiry, toBase64Url(seal));
+}
+
+/// 0 if the text does not start with one.
+std::int64_t leadingNumber(std::string_view text) {
+    std::int64_t number = 0;
+    std::from_chars(text.data(), text.data() + text.size(), number);
+    return number;
 }
 
 } // namespace
@@ -77,16 +86,16 @@ std::filesystem::path BlobStore::fileOf(const Context& context, Handle blob) {
 std::string BlobStore::beginUpload(Handle account, std::uint64_t size, std::int64_t now) {
     for (const Handle abandoned : database.values<Handle>("SELECT handle FROM blobs WHERE expires < ?", now))
         remove(abandoned);
-    std::string secret = randomToken();
-    while (!database.run("INSERT OR IGNORE INTO blobs VALUES (?, ?, ?, 0, ?, ?)", randomHandle(), account,
-                         size, secret, now + uploadLife))
-        secret = randomToken();
-    return secret;
+    Blob blob{.secret = randomToken()};
+    database.run("INSERT INTO blobs VALUES (NULL, ?, ?, 0, ?, ?)", account, size, blob.secret,
+                 now + uploadLife);
+    blob.handle = static_cast<Handle>(database.lastInsertedId());
+    return uploadKey(blob);
 }
 
-std::optional<Blob> BlobStore::findUpload(std::string_view secret) const {
-    return readBlob(
-        database.query("SELECT handle, account, size, received FROM blobs WHERE secret = ?", secret));
+std::optional<Blob> BlobStore::findUpload(std::string_view key) const {
+    const auto blob = find(leadingNumber(key));
+    return blob && equalSecrets(bytesOf(key), bytesOf(uploadKey(*blob))) ? blob : std::nullopt;
 }
 
 bool BlobStore::fits(const Blob& blob, std::uint64_t offset, std::uint64_t length) const {
@@ -102,11 +111,13 @@ bool BlobStore::fits(const Blob& blob, std::uint64_t offset, std::uint64_t lengt
 }
 
 void BlobStore::receive(Blob& blob, std::uint64_t offset, std::uint64_t length) {
-    if (!database.run("INSERT OR IGNORE INTO blobRanges VALUES (?, ?, ?)", blob.handle, offset, length))
+    const bool comesInParts = length < blob.size;
+    if (comesInParts &&
+        !database.run("INSERT OR IGNORE INTO blobRanges VALUES (?, ?, ?)", blob.handle, offset, length))
         return;
     blob.received += length;
     database.run("UPDATE blobs SET received = ? WHERE handle = ?", blob.received, blob.handle);
-    if (blob.isComplete())
+    if (comesInParts && blob.isComplete())
         database.run("DELETE FROM blobRanges WHERE blob = ?", blob.handle);
 }
 
@@ -116,22 +127,26 @@ Blob BlobStore::redeem(ByteView token, Handle account) const {
     return *blob;
 }
 
-std::string BlobStore::beginDownload(Handle blob, std::int64_t now) {
-    database.run("DELETE FROM downloads WHERE expires < ?", now);
-    std::string secret = randomToken();
-    database.run("INSERT INTO downloads VALUES (?, ?, ?)", secret, blob, now + downloadLife);
-    return secret;
+std::string BlobStore::beginDownload(Handle blob, std::int64_t now) const {
+    // An empty file has no blob, and nothing is ever asked of its link.
+    return downloadKey(find(blob).value_or(Blob{}), now + downloadLife);
 }
 
-std::optional<Blob> BlobStore::findDownload(std::string_view secret, std::int64_t now) const {
-    return find(
-        database.value<Handle>("SELECT blob FROM downloads WHERE secret = ? AND expires >= ?", secret, now)
-            .value_or(0));
+std::optional<Blob> BlobStore::findDownload(std::string_view key, std::int64_t now) const {
+    const auto blob = find(leadingNumber(key));
+    const std::int64_t expiry = leadingNumber(key.substr(key.find('.') + 1));
+    const bool holds =
+        blob && expiry >= now && equalSecrets(bytesOf(key), bytesOf(downloadKey(*blob, expiry)));
+    return holds ? blob : std::nullopt;
 }
 
 std::optional<Blob> BlobStore::find(Handle handle) const {
-    return readBlob(
-        database.query("SELECT handle, account, size, received FROM blobs WHERE handle = ?", handle));
+    Rows row = database.query("SELECT account, size, received, secret FROM blobs WHERE handle = ?", handle);
+    if (!row.next())
+        return std::nullopt;
+    Blob blob{.handle = handle};
+    row.read(blob.account, blob.size, blob.received, blob.secret);
+    return blob;
 }
 
 std::vector<Handle> BlobStore::nodesUsing(Handle blob) const {

@@ -12,6 +12,7 @@ struct Blob {
     Handle account = 0; ///< For whom it was uploaded.
     std::uint64_t size = 0;
     std::uint64_t received = 0;
+    std::string secret; ///< Random. The keys of its links are made from it.
 
     bool isComplete() const { return received == size; }
 };
@@ -29,9 +30,9 @@ public:
     static std::filesystem::path folder(const Context& context);
     static std::filesystem::path fileOf(const Context& context, Handle blob);
 
-    /// Returns the secret of the upload link. Once the blob is complete, that secret is its token.
+    /// Returns the key of the upload link. Once the blob is complete, that key is its token.
     std::string beginUpload(Handle account, std::uint64_t size, std::int64_t now);
-    std::optional<Blob> findUpload(std::string_view secret) const;
+    std::optional<Blob> findUpload(std::string_view key) const;
     /// Whether the range is new, or exactly one that came before.
     bool fits(const Blob& blob, std::uint64_t offset, std::uint64_t length) const;
     /// Counts a range that was written.
@@ -39,9 +40,9 @@ public:
     /// The complete blob that a token of this account names.
     Blob redeem(ByteView token, Handle account) const;
 
-    /// Returns the secret of a download link, which holds for a day.
-    std::string beginDownload(Handle blob, std::int64_t now);
-    std::optional<Blob> findDownload(std::string_view secret, std::int64_t now) const;
+    /// Returns the key of a download link, which holds for a day.
+    std::string beginDownload(Handle blob, std::int64_t now) const;
+    std::optional<Blob> findDownload(std::string_view key, std::int64_t now) const;
 
     std::optional<Blob> find(Handle handle) const;
     std::vector<Handle> nodesUsing(Handle blob) const;

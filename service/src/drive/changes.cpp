@@ -256,8 +256,8 @@ void deleteTree(Call& call, const Place& place, std::uint64_t clientId) {
     for (const Node& node : store.subtree(top)) {
         freed += node.size;
         blobs.release(node);
-        store.remove(node.handle);
     }
+    store.removeSubtree(top.handle);
     blobs.refund(top.account, freed);
     for (const Handle account : audience)
         store.removeFilesystem(account, top.handle);

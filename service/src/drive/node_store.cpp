@@ -167,8 +167,13 @@ void NodeStore::update(const Node& node) {
                  node.attributes, node.metadata, node.fingerprint, node.pubhandle, node.handle);
 }
 
-void NodeStore::remove(Handle handle) {
-    database.run("DELETE FROM nodes WHERE handle = ?", handle);
+void NodeStore::removeSubtree(Handle top) {
+    // In one statement: SQLite would keep an undo journal for each, at a cost that grows with their number.
+    database.run(
+        "WITH RECURSIVE below (handle) AS "
+        "(SELECT ? UNION ALL SELECT nodes.handle FROM nodes JOIN below ON nodes.parent = below.handle) "
+        "DELETE FROM nodes WHERE handle IN below",
+        top);
 }
 
 FilesystemMessageT NodeStore::insertRoot(Node& node, ByteView key, std::uint8_t keyCrypto) {

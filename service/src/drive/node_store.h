@@ -79,7 +79,7 @@ public:
     /// Gives the node its handle.
     void insert(Node& node);
     void update(const Node& node);
-    void remove(Handle handle);
+    void removeSubtree(Handle top);
 
     /// Stores a new root of `node.account` and its filesystem. `key` is the wrapped key of the filesystem;
     /// the attributes that the root came with are its wrapped filesystem key.

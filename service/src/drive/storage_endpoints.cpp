@@ -23,8 +23,8 @@ std::optional<std::uint64_t> parseNumber(std::string_view text) {
     return error == std::errc{} && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
 }
 
-/// A path is "<secret>/<first>-<last>", within one block, or "<secret>" for the whole of a small blob.
-std::string_view secretOf(std::string_view path) {
+/// A path is "<key>/<first>-<last>", within one block, or "<key>" for the whole of a small blob.
+std::string_view keyOf(std::string_view path) {
     return path.substr(0, path.find('/'));
 }
 
@@ -76,12 +76,12 @@ private:
 };
 
 Reply upload(Context& context, const Post& post) {
-    const std::string_view secret = secretOf(post.path);
+    const std::string_view key = keyOf(post.path);
     std::optional<Blob> blob;
     std::optional<Range> range;
     // Asked again after the write, which runs outside the transaction while other ranges arrive.
     const auto admit = [&](const BlobStore& blobs) {
-        blob = blobs.findUpload(secret);
+        blob = blobs.findUpload(key);
         range = blob ? rangeOf(post.path, *blob) : std::nullopt;
         if (range && (range->length != post.body.size() || !blobs.fits(*blob, range->offset, range->length)))
             range.reset();
@@ -101,13 +101,13 @@ Reply upload(Context& context, const Post& post) {
 
     if (!range)
         return {blob ? Status::BadRequest : Status::NotFound, {}};
-    return {Status::Ok, blob->isComplete() ? std::string(secret) : std::string()};
+    return {Status::Ok, blob->isComplete() ? std::string(key) : std::string()};
 }
 
 Reply download(Context& context, const Post& post) {
     std::optional<Blob> blob;
     context.transact([&](Database& database) {
-        blob = BlobStore(context, database).findDownload(secretOf(post.path), context.switches.now());
+        blob = BlobStore(context, database).findDownload(keyOf(post.path), context.switches.now());
     });
     if (!blob)
         return {Status::NotFound, {}};
