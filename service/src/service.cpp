@@ -4,6 +4,7 @@
 #include "drive/drive.h"
 #include "http/batch.h"
 #include "http/router.h"
+#include "sharing/sharing.h"
 #include "utility/utility.h"
 
 #include <fmt/format.h>
@@ -28,6 +29,7 @@ Service::Service(Options options) : parts(std::make_unique<Parts>(options)) {
     context.endpoints.emplace(batchEndpoint, [&context](Post& post) { return answerBatch(context, post); });
     installAccounts(context);
     installDrive(context);
+    installSharing(context);
     installUtilities(context);
     start();
     parts->identity.writeDeployment(context.url);

@@ -1,4 +1,5 @@
 #include "action/action_processor_directory.h"
+#include "action/link_text.h"
 #include "action/send_for_address.h"
 #include "corvane/access_level.h"
 #include "crypto/crypto_types.h"
@@ -15,11 +16,9 @@ public:
 private:
     void process(const Action& action) override {
         if (const auto link = action->getLink()) {
-            const auto path = link->find(accountLinkPath);
-            if (path != link->npos)
-                action->setAccountHandleText(link->substr(path + accountLinkPath.size()));
+            action->setAccountHandle(parseAccountLink(*link));
             // Without a handle the service would answer with the caller's own account.
-            if (path == link->npos || action->getAccountHandle() == 0)
+            if (action->getAccountHandle() == 0)
                 return finish(action, Error::WrongParameters);
         }
         send<AccountInfoRequest>(action);

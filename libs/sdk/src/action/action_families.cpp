@@ -20,6 +20,11 @@ void addNodeMoveActions(ActionProcessorDirectory&);
 // Transfers
 
 // Sharing
+void addContactActions(ActionProcessorDirectory&);
+void addLinkActions(ActionProcessorDirectory&);
+void addLinkSessionActions(ActionProcessorDirectory&);
+void addSecretActions(ActionProcessorDirectory&);
+void addSharedDriveActions(ActionProcessorDirectory&);
 
 // Mail
 
@@ -46,6 +51,11 @@ void addAllActions(ActionProcessorDirectory& directory) {
     // Transfers
 
     // Sharing
+    addContactActions(directory);
+    addLinkActions(directory);
+    addLinkSessionActions(directory);
+    addSecretActions(directory);
+    addSharedDriveActions(directory);
 
     // Mail
 

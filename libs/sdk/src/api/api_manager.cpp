@@ -85,6 +85,7 @@ struct ApiManager::Components final : RequestChannel::Owner {
     const uint64_t instanceId = drawInstanceId(crypto);
 
     Cloud cloud{&cryptoManager, &cacheDatabase, &mainLoop, settings.getBasePath()};
+    std::map<std::string, Action> inboxLinks;
     RequestChannel channel{*this, network.getHttp(), deployment};
     ExecutionManager execution{api, target};
     EventFeed eventFeed{api, channel, execution};
@@ -186,6 +187,10 @@ EventFeed& ApiManager::getEventFeed() const {
 
 KeyRewriter& ApiManager::getKeyRewriter() const {
     return components->keyRewriter;
+}
+
+std::map<std::string, Action>& ApiManager::getInboxLinks() const {
+    return components->inboxLinks;
 }
 
 NetworkManager& ApiManager::getNetworkManager() const {

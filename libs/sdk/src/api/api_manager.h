@@ -5,6 +5,8 @@
 #include "corvane/task_manager.h"
 #include "corvane/types.h"
 
+#include <map>
+
 namespace corvane {
 
 class BackupManager;
@@ -68,6 +70,9 @@ public:
     EventFeed& getEventFeed() const;
     KeyRewriter& getKeyRewriter() const;
     NetworkManager& getNetworkManager() const;
+
+    /// The last successful GET_INBOX_INFO on each link text. It outlasts sessions.
+    std::map<std::string, Action>& getInboxLinks() const;
 
 private:
     struct Components;

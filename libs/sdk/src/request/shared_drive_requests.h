@@ -18,4 +18,32 @@ private:
     void report(ApiManager& api, MutableNodePtr drive);
 };
 
+/// Shares the drive of the node handle with the account of the account handle, at the level in the action's
+/// third number; or, if its first number is not 0, withdraws the share.
+class ShareFilesystemRequest final : public ServiceRequest<ShareFilesystemMessage, ShareFilesystemResponse> {
+public:
+    /// `driveKey` is wrapped for that account, and empty for a withdrawal.
+    ShareFilesystemRequest(const Action& action, Bytes driveKey, uint64_t clientId);
+};
+
+/// Fills the action's permissions for the drive of the node handle. A link has handle 0, and its whole text
+/// as its name.
+class SharedDriveInfoRequest final : public ServiceRequest<SharedDriveInfoMessage, SharedDriveInfoResponse> {
+public:
+    explicit SharedDriveInfoRequest(const Action& action);
+
+private:
+    void apply(ApiManager& api, const Response& response) override;
+};
+
+/// The room of the drive of the node handle becomes the action's text, and its token the session text.
+class GetMeetingAccessRequest final
+    : public ServiceRequest<GetMeetingAccessMessage, GetMeetingAccessResponse> {
+public:
+    explicit GetMeetingAccessRequest(const Action& action);
+
+private:
+    void read(const Response& response) override;
+};
+
 } // namespace corvane

@@ -1,5 +1,6 @@
 #include "request/account/account_requests.h"
 
+#include "action/link_text.h"
 #include "api/session_manager.h"
 #include "cloud/cloud.h"
 #include "corvane/deployment.h"
@@ -54,8 +55,7 @@ void AccountInfoRequest::apply(ApiManager& api, const Response& response) {
     if (response.accountEmail())
         action->setEmail(toText(response.accountEmail()));
     if (!action->getLink())
-        action->setLink(fmt::format("{}{}{}", api.getDeployment().webUrl, accountLinkPath,
-                                    handleToText(response.handle())));
+        action->setLink(makeAccountLink(api.getDeployment().webUrl, response.handle()));
     notifyFinished();
 }
 

@@ -5,9 +5,6 @@
 
 namespace corvane {
 
-/// An account's link is the web address, this, and its handle's text.
-inline constexpr std::string_view accountLinkPath = "/account/";
-
 /// Keeps the cloud model's account in step with the service. With an account handle in the action, it fetches
 /// that account's name, e-mail, link and public key instead, and changes nothing.
 class AccountInfoRequest final : public ServiceRequest<AccountInfoMessage, AccountInfoResponse> {
