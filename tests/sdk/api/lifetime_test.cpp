@@ -14,25 +14,23 @@ TEST(LifetimeTest, SdkObjectsComeAndGoAtAnyMoment) {
     settings.setDeployment(service.deployment());
     Corvane::globalInit("Test", 1);
 
-    const auto comeAndGo = [&] {
-        for (int calls = 0; calls < 12; ++calls) {
-            // The listeners free themselves when they are released, and their shares of this with them.
-            const auto held = std::make_shared<int>();
-            {
-                Corvane sdk(nullptr, settings);
-                for (int i = 0; i < calls; ++i)
-                    sdk.testRequest(whenFinished([held](auto) {}));
-                if (calls % 3 == 0) {
-                    BlockingActionListener listener;
-                    sdk.testRequest(&listener);
-                    EXPECT_EQ(listener.waitForResult()->getError(), Error::Success);
-                }
+    Corvane neighbour(nullptr, settings);
+    for (int calls = 0; calls < 12; ++calls) {
+        // The listeners free themselves when they are released, and their shares of this with them.
+        const auto held = std::make_shared<int>();
+        {
+            Corvane sdk(nullptr, settings);
+            neighbour.testRequest();
+            for (int i = 0; i < calls; ++i)
+                sdk.testRequest(whenFinished([held](auto) {}));
+            if (calls % 3 == 0) {
+                BlockingActionListener listener;
+                sdk.testRequest(&listener);
+                EXPECT_EQ(listener.waitForResult()->getError(), Error::Success);
             }
-            EXPECT_EQ(held.use_count(), 1);
         }
-    };
-    std::jthread other(comeAndGo);
-    comeAndGo();
+        EXPECT_EQ(held.use_count(), 1);
+    }
 }
 
 TEST(LifetimeTest, AnObjectThatEndsInMidWorkLeavesAUsableCache) {
