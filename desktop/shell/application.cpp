@@ -34,7 +34,7 @@ Application::Application(corvane::Deployment values) : deployment(std::move(valu
         registerQmlTypes();
     });
     current = this;
-    corvane::Corvane::globalInit("com.corvane.desktop", version::number);
+    corvane::Corvane::globalInit(version::applicationId, version::number);
     QCoreApplication::setOrganizationName(QString::fromStdString(deployment.organisationName));
     QCoreApplication::setOrganizationDomain(QString::fromStdString(deployment.organisationDomain));
     QCoreApplication::setApplicationName("Corvane");
