@@ -2,6 +2,7 @@
 
 #include "corvane/deployment.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -35,12 +36,17 @@ public:
     const std::shared_ptr<Clock>& getClock() const { return clock; }
     void setClock(std::shared_ptr<Clock> given) { clock = std::move(given); }
 
+    /// How long a failed upload waits for its next attempt.
+    std::chrono::milliseconds getTransferRetryDelay() const { return transferRetryDelay; }
+    void setTransferRetryDelay(std::chrono::milliseconds given) { transferRetryDelay = given; }
+
 private:
     std::string basePath;
     std::string userAgent;
     Deployment deployment;
     std::shared_ptr<Disk> disk;
     std::shared_ptr<Clock> clock;
+    std::chrono::milliseconds transferRetryDelay = std::chrono::seconds{10};
 };
 
 } // namespace corvane

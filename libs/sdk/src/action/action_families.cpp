@@ -18,6 +18,9 @@ void addNodeEditActions(ActionProcessorDirectory&);
 void addNodeMoveActions(ActionProcessorDirectory&);
 
 // Transfers
+void addTransferActions(ActionProcessorDirectory&);
+void addTransferListActions(ActionProcessorDirectory&);
+void addMetadataActions(ActionProcessorDirectory&);
 
 // Sharing
 void addContactActions(ActionProcessorDirectory&);
@@ -49,6 +52,9 @@ void addAllActions(ActionProcessorDirectory& directory) {
     addNodeMoveActions(directory);
 
     // Transfers
+    addTransferActions(directory);
+    addTransferListActions(directory);
+    addMetadataActions(directory);
 
     // Sharing
     addContactActions(directory);

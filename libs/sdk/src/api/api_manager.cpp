@@ -17,6 +17,8 @@
 #include "execution/request_channel.h"
 #include "filesystem/filesystem_module.h"
 #include "loop/libuv_loop.h"
+#include "metadata/metadata_manager.h"
+#include "transfer/transfer_manager.h"
 #include "zip/rilo_zip.h"
 
 namespace corvane {
@@ -78,10 +80,11 @@ struct ApiManager::Components final : RequestChannel::Owner {
 
     NetworkManager network{api, *httpLoop.get(), mainLoop, settings};
     SQLiteDatabase cacheDatabase{databaseLoop.get(), &mainLoop};
-    FilesystemModule filesystem{filesystemLoop.get(), &mainLoop, settings.getDisk()};
     RiloZip zip{zipLoop.get(), &mainLoop, settings.getDisk()};
     CryptoppCrypto crypto{cryptoLoop.get(), &mainLoop};
     CryptoManager cryptoManager{crypto, deployment.updatePublicKey};
+    // After the schemes, since its workers use them until it is destroyed.
+    FilesystemModule filesystem{filesystemLoop.get(), &mainLoop, settings.getDisk()};
     const uint64_t instanceId = drawInstanceId(crypto);
 
     Cloud cloud{&cryptoManager, &cacheDatabase, &mainLoop, settings.getBasePath()};
@@ -91,6 +94,8 @@ struct ApiManager::Components final : RequestChannel::Owner {
     EventFeed eventFeed{api, channel, execution};
     BackupManager backups{cloud, mainLoop, api, settings.getClock()};
     KeyRewriter keyRewriter{api};
+    TransferManager transfers{api};
+    MetadataManager metadata{api};
     SessionManager sessions{api, channel, execution};
 };
 
@@ -123,6 +128,7 @@ void ApiManager::sendRequest(std::shared_ptr<Request> request, Task finished) {
 
 void ApiManager::close() {
     components->isClosed = true;
+    components->transfers.close();
 }
 
 void ApiManager::onEvent(std::shared_ptr<EventData> event) {
@@ -191,6 +197,14 @@ KeyRewriter& ApiManager::getKeyRewriter() const {
 
 std::map<std::string, Action>& ApiManager::getInboxLinks() const {
     return components->inboxLinks;
+}
+
+TransferManager& ApiManager::getTransferManager() const {
+    return components->transfers;
+}
+
+MetadataManager& ApiManager::getMetadataManager() const {
+    return components->metadata;
 }
 
 NetworkManager& ApiManager::getNetworkManager() const {

@@ -18,10 +18,12 @@ class FilesystemModule;
 class HttpModule;
 class KeyRewriter;
 class Loop;
+class MetadataManager;
 class MultiListener;
 class NetworkManager;
 class Request;
 class SessionManager;
+class TransferManager;
 class ZipModule;
 struct Deployment;
 struct Session;
@@ -70,6 +72,8 @@ public:
     EventFeed& getEventFeed() const;
     KeyRewriter& getKeyRewriter() const;
     NetworkManager& getNetworkManager() const;
+    TransferManager& getTransferManager() const;
+    MetadataManager& getMetadataManager() const;
 
     /// The last successful GET_INBOX_INFO on each link text. It outlasts sessions.
     std::map<std::string, Action>& getInboxLinks() const;

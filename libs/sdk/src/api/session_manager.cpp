@@ -7,6 +7,7 @@
 #include "event/event_feed.h"
 #include "execution/execution_manager.h"
 #include "execution/request_channel.h"
+#include "transfer/transfer_manager.h"
 
 namespace corvane {
 namespace {
@@ -66,6 +67,7 @@ void SessionManager::logout(Task done) {
 }
 
 void SessionManager::endSession() {
+    api.getTransferManager().reset();
     replaceSession({});
     api.getEventFeed().reset();
     channel.reset();

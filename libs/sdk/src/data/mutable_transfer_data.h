@@ -3,20 +3,11 @@
 #include "corvane/transfer_data.h"
 #include "data/table_row.h"
 
-#include <map>
-
 namespace corvane {
 
 class MutableActionData;
 class TransferListener;
 class TransferProcessor;
-
-/// What a processor knows of one chunk of a transfer.
-struct TransferChunk {
-    uint64_t offset = 0;
-    uint32_t written = 0;
-    OptionalBytes data; ///< Decrypted, and waiting to be written.
-};
 
 /// A transfer as the SDK sees it, and a row of the table "transfer". Only the main loop writes to it.
 class MutableTransferData : public TransferData, public TableRow<MutableTransferData> {
@@ -58,19 +49,17 @@ public:
     using TransferData::getChunks;
     Bytes& getChunks() { return data; }
 
-    /// By offset.
-    std::map<uint64_t, TransferChunk>& getChunkRecords() { return chunkRecords; }
-
     /// The storage URL.
     const OptionalText& getRequestText() const { return requestText; }
     void setRequestText(OptionalText given) { requestText = std::move(given); }
 
-    /// The item of a metadata transfer, or the token of an upload.
+    /// The token that the storage answered an upload with.
     const OptionalBytes& getMetadataBytes() const { return metadataBytes; }
     void setMetadataBytes(OptionalBytes given) { metadataBytes = std::move(given); }
 
-    uint64_t getNextOffset() const { return nextOffset; }
-    void setNextOffset(uint64_t given) { nextOffset = given; }
+    /// The name that an uploaded file gets; empty for its local one.
+    const std::string& getNodeName() const { return nodeName; }
+    void setNodeName(std::string given) { nodeName = std::move(given); }
 
     const std::shared_ptr<MutableActionData>& getActionData() const { return actionData; }
     void setActionData(std::shared_ptr<MutableActionData> given) { actionData = std::move(given); }
@@ -86,10 +75,9 @@ private:
 
     void restoreStatus(TransferStatus stored) { status.set(stored); }
 
-    std::map<uint64_t, TransferChunk> chunkRecords;
     OptionalText requestText;
     OptionalBytes metadataBytes;
-    uint64_t nextOffset = 0;
+    std::string nodeName;
     std::shared_ptr<MutableActionData> actionData;
     TransferListener* listener = nullptr;
     TransferProcessor* processor = nullptr;

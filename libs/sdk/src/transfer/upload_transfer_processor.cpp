@@ -1,0 +1,281 @@
+#include "transfer/upload_transfer_processor.h"
+
+#include "cloud/cloud.h"
+#include "cloud/encrypted_node_data.h"
+#include "crypto/crypto_manager.h"
+#include "filesystem/filesystem_module.h"
+#include "request/node_query_requests.h"
+#include "request/node_requests.h"
+#include "request/storage_requests.h"
+#include "transfer/local_path.h"
+
+namespace corvane {
+namespace {
+
+using Upload = UploadTransferProcessor;
+
+constexpr uint8_t retryLimit = 3;
+
+OptionalBytes unlessEmpty(Bytes bytes) {
+    return bytes.empty() ? std::nullopt : OptionalBytes(std::move(bytes));
+}
+
+NodeListPtr listOf(NodePtr node) {
+    return std::make_shared<NodeList>(1, std::move(node));
+}
+
+} // namespace
+
+void UploadTransferProcessor::begin() {
+    // Each attempt gets a new key: the file may have changed, and CTR must never see two contents under one.
+    transfer->setCrypto(api.getCloud().getCryptoScheme());
+    const CryptoScheme* scheme = api.getCryptoManager().getScheme(transfer->getCrypto());
+    if (!scheme)
+        return failFile(Error::Cryptographic);
+    transfer->setKey(scheme->generateKey());
+    transfer->setMetadataBytes(std::nullopt);
+
+    FilesystemModule& files = api.getFilesystem();
+    files.runInParallel([disk = files.getDisk(), path = transfer->getFileString(), scheme,
+                         key = *transfer->getKey()] { return UploadSource::open(*disk, path, *scheme, key); },
+                        step(&Upload::inspect));
+}
+
+void UploadTransferProcessor::inspect(UploadSource::Opened opened) {
+    source = std::move(opened.source);
+    if (!source) {
+        LOG_ERROR("Unable to open file {}", transfer->getFileString());
+        return failFile(Error::InputOutput);
+    }
+    const FileStatus& status = source->getStatus();
+    if (status.size != transfer->getSize())
+        return retry("File size has changed");
+    transfer->setModificationTime(static_cast<int64_t>(status.mtime));
+    signature.initialize(status.size);
+
+    if (status.size == 0) {
+        LOG_DEBUG("Zero-byte file: {}", transfer->getFileString());
+        transfer->setFileHash(std::nullopt);
+        transfer->setSparseHash(std::nullopt);
+        transfer->setMetadataBytes(Bytes{});
+        checkFile();
+    } else if (opened.whole) {
+        nextOffset = status.size;
+        heldChunks = 1;
+        takeChunk(std::move(opened.whole));
+        takeHashes(FileHashes{.fullHash = *signature.getFullHash(), .size = status.size});
+    } else {
+        api.getFilesystem().hashFile(transfer->getFileString(), step(&Upload::takeHashes));
+    }
+}
+
+void UploadTransferProcessor::takeHashes(std::optional<FileHashes> hashes) {
+    if (!hashes || hashes->size != transfer->getSize())
+        return retry("Error getting metadata");
+    transfer->setFileHash(unlessEmpty(std::move(hashes->fullHash)));
+    transfer->setSparseHash(unlessEmpty(std::move(hashes->sparseHash)));
+    searchCache();
+}
+
+void UploadTransferProcessor::searchCache() {
+    if (const OptionalBytes& fullHash = transfer->getFileHash())
+        api.getCloud().getIdenticalNode(*fullHash, transfer->getSize(), step(&Upload::searchService));
+    else
+        api.getCloud().getSimilarNode(*transfer->getSparseHash(), transfer->getSize(),
+                                      transfer->getModificationTime(), step(&Upload::searchService));
+}
+
+void UploadTransferProcessor::searchService(NodePtr cached) {
+    if (cached)
+        return copyNode(*cached);
+    const bool isSparse = !transfer->getFileHash();
+    OptionalBytes fingerprint =
+        api.getCloud().hashFingerprint(isSparse ? *transfer->getSparseHash() : *transfer->getFileHash());
+    if (!fingerprint)
+        return requestUrl();
+    const Action search = makeAction(ActionType::GetNode);
+    search->setMetadata(std::move(fingerprint));
+    search->setSize(isSparse ? transfer->getSize() : 0);
+    api.sendRequest(std::make_shared<GetNodeByFingerprintRequest>(search), step(&Upload::checkFound, search));
+}
+
+void UploadTransferProcessor::checkFound(const Action& search) {
+    if (const NodePtr found = search->getNode(); found && hasSameContent(*found))
+        copyNode(*found);
+    else
+        requestUrl();
+}
+
+bool UploadTransferProcessor::hasSameContent(const NodeData& node) const {
+    // The hashes lie in the encrypted attributes, so the service cannot pass another file off as this one.
+    if (node.getSize() != transfer->getSize())
+        return false;
+    if (transfer->getFileHash())
+        return node.getFullHash() == transfer->getFileHash();
+    return node.getSparseHash() == transfer->getSparseHash() &&
+           node.getModificationTime() == transfer->getModificationTime();
+}
+
+void UploadTransferProcessor::copyNode(const NodeData& found) {
+    LOG_DEBUG("Identical node found for {}", transfer->getFileString());
+    auto copy = std::make_shared<MutableNodeData>(found);
+    placeNode(*copy);
+    api.getCloud().encryptNodeList(listOf(std::move(copy)), step(&Upload::addCopy));
+}
+
+void UploadTransferProcessor::addCopy(EncryptedNodeListPtr nodes) {
+    if (!nodes || nodes->empty()) {
+        LOG_ERROR("Unable to encrypt node for {}", transfer->getFileString());
+        return requestUrl();
+    }
+    addProgress(transfer->getSize());
+    if (!hasEnded())
+        addNodes(nodes);
+}
+
+void UploadTransferProcessor::placeNode(MutableNodeData& node) const {
+    const std::string& name = transfer->getNodeName();
+    node.setName(name.empty() ? std::string(baseNameOf(*transfer->getFile())) : name);
+    node.setModificationTime(transfer->getModificationTime());
+    node.setParentHandle(transfer->getNodeHandle());
+}
+
+void UploadTransferProcessor::requestUrl() {
+    const Action request = makeAction(ActionType::Upload);
+    request->setParentHandle(transfer->getNodeHandle());
+    request->setSize(transfer->getSize());
+    api.sendRequest(std::make_shared<UploadRequest>(request), step(&Upload::takeUrl, request));
+}
+
+void UploadTransferProcessor::takeUrl(const Action& request) {
+    if (request->getError().is(Error::QuotaExceeded)) {
+        transfer->getActionData()->setName(transfer->getFile());
+        transfer->getActionData()->setError(Error::QuotaExceeded);
+        return failFile(Error::QuotaExceeded);
+    }
+    if (request->getTextString().empty())
+        return retry("Upload url is not set");
+    transfer->setRequestText(request->getText());
+    sending = true;
+    advance();
+}
+
+void UploadTransferProcessor::advance() {
+    if (!sending)
+        return;
+    for (; !ready.empty() && hasIdleSlot(); ready.pop_front())
+        exchange(ready.front().chunk, std::move(ready.front().ciphertext));
+
+    for (; nextOffset < transfer->getSize() && hasRoomFor(heldChunks); ++heldChunks) {
+        const Chunk chunk = Chunk::startingAt(nextOffset, transfer->getSize());
+        nextOffset = chunk.end;
+        api.getFilesystem().runInParallel(
+            [source = source, chunk, buffer = std::exchange(spareBuffer, {})]() mutable {
+                return source->seal(chunk, std::move(buffer));
+            },
+            step(&Upload::takeChunk));
+    }
+}
+
+void UploadTransferProcessor::takeChunk(std::optional<SealedChunk> sealed) {
+    if (!sealed)
+        return retry("Error reading data");
+    signature.addDigest(sealed->chunk.blockIndex(), sealed->digest);
+    ready.push_back(std::move(*sealed));
+    advance();
+}
+
+void UploadTransferProcessor::onChunkAnswered(Chunk chunk, HttpRequest& request) {
+    if (request.status != HttpStatus::ok)
+        return retry("The storage refused a chunk");
+    if (request.buffer.available() != 0)
+        transfer->setMetadataBytes(request.buffer.take());
+    spareBuffer = std::move(request.body);
+    confirmedBytes += chunk.size();
+    --heldChunks;
+
+    if (confirmedBytes == transfer->getSize())
+        checkFile();
+    else
+        advance();
+    addProgress(chunk.size());
+}
+
+void UploadTransferProcessor::checkFile() {
+    if (!transfer->getMetadataBytes())
+        return retry("Upload token not received");
+    LOG_DEBUG("Upload finished. Verifying integrity");
+    api.getFilesystem().stat(transfer->getFileString(), step(&Upload::encryptNode));
+}
+
+bool UploadTransferProcessor::isUnchanged(const FileStatus& status) const {
+    const FileStatus& before = source->getStatus();
+    const OptionalBytes& fullHash = transfer->getFileHash();
+    const OptionalBytes& sparseHash = transfer->getSparseHash();
+    return status.size == before.size && status.mtime == before.mtime &&
+           status.mtimeNanoseconds == before.mtimeNanoseconds &&
+           (!fullHash || fullHash == signature.getFullHash()) &&
+           (!sparseHash || sparseHash == signature.getSparseHash());
+}
+
+void UploadTransferProcessor::encryptNode(std::optional<FileStatus> status) {
+    if (!status || !isUnchanged(*status))
+        return retry("File modified during upload");
+    auto node = std::make_shared<MutableNodeData>();
+    node->setType(NodeType::File);
+    node->setSize(transfer->getSize());
+    node->setKey(transfer->getKey());
+    node->setCrypto(transfer->getCrypto());
+    node->setFullHash(signature.getFullHash());
+    node->setSparseHash(signature.getSparseHash());
+    placeNode(*node);
+    api.getCloud().encryptNodeList(listOf(std::move(node)), step(&Upload::addUploaded));
+}
+
+void UploadTransferProcessor::addUploaded(EncryptedNodeListPtr nodes) {
+    if (!nodes || nodes->empty()) {
+        LOG_ERROR("Error encrypting node metadata after upload for {}", transfer->getFileString());
+        return failFile(Error::Cryptographic);
+    }
+    nodes->front()->setToken(*transfer->getMetadataBytes());
+    addNodes(nodes);
+}
+
+void UploadTransferProcessor::addNodes(const EncryptedNodeListPtr& nodes) {
+    const Action addition = makeAction(ActionType::AddNodes);
+    addition->setParentHandle(transfer->getNodeHandle());
+    api.sendRequest(std::make_shared<AddNodesRequest>(addition, nodes, api.getInstanceId()),
+                    step(&Upload::takeNode, addition));
+}
+
+void UploadTransferProcessor::takeNode(const Action& addition) {
+    transfer->setNode(addition->getNode());
+    finish(addition->getError());
+}
+
+void UploadTransferProcessor::retry(std::string_view reason) {
+    LOG_ERROR("[trproc] {}: {}", reason, transfer->getFileString());
+    sending = false;
+    api.getFilesystem().stat(transfer->getFileString(), step(&Upload::retryWithStatus));
+}
+
+void UploadTransferProcessor::retryWithStatus(std::optional<FileStatus> status) {
+    if (status) {
+        transfer->setSize(status->size);
+        transfer->setEndPosition(status->size);
+    }
+    if (transfer->getRetries() == retryLimit) {
+        LOG_ERROR("[trproc] Transfer finished with error. Retries limit was exceded for: {}",
+                  transfer->getFileString());
+        return failFile(Error::InputOutput);
+    }
+    LOG_WARN("[{}] Retrying... n: {}", transfer->getFileString(), transfer->getRetries());
+    postpone();
+}
+
+void UploadTransferProcessor::release(std::function<void()> done) {
+    source.reset();
+    done();
+}
+
+} // namespace corvane
