@@ -42,7 +42,8 @@ TEST_F(DownloadFolderTest, FailsWhenTheTreeCannotBeLoaded) {
     Client& other = signIn(alice);
     service.failCommand("GENM", Error::TemporarilyUnavailable);
 
-    EXPECT_EQ(other.error(&Corvane::downloadWithName, top, target / "", "top"), Error::TemporarilyUnavailable);
+    EXPECT_EQ(other.error(&Corvane::downloadWithName, top, target / "", "top"),
+              Error::TemporarilyUnavailable);
 }
 
 TEST_F(DownloadFolderTest, LeavesOnlyWholeFilesWhenCancelledOrSignedOut) {

@@ -13,6 +13,7 @@ using namespace std::chrono_literals;
 CorvaneSettings FoldersFixture::onFaultyDisk() const {
     CorvaneSettings settings;
     settings.setDisk(disk);
+    settings.setTransferRetryDelay(0ms);
     return settings;
 }
 
@@ -53,7 +54,8 @@ std::function<void()> FoldersFixture::hold(const std::string& commandOrEndpoint,
     // A message is counted only once its batch is carried out, so a held one shows in the batches alone.
     const int before = service.count(fault.endpoint);
     service.addFault(fault);
-    return [this, fault, before] { ASSERT_TRUE(service.waitForCount(fault.endpoint, before + fault.skip + 1)); };
+    return
+        [this, fault, before] { ASSERT_TRUE(service.waitForCount(fault.endpoint, before + fault.skip + 1)); };
 }
 
 void FoldersFixture::corruptStoredFile(std::size_t size) {

@@ -10,7 +10,8 @@ namespace corvane::test {
 
 inline constexpr std::size_t mebibyte = 1 << 20;
 
-/// A signed-in client on a disk that can be made to fail, with a folder to upload from and one to download to.
+/// A signed-in client on a disk that can be made to fail, with a folder to upload from and one to download
+/// to.
 struct FoldersFixture : testing::Test, TestCloud {
     using Operation = FaultyDisk::Operation;
     using Fault = service::Fault;

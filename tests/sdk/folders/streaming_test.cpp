@@ -37,6 +37,22 @@ TEST_F(StreamingTest, ReadsAnyRangeWithOneAddressAndEachBlockOnce) {
     EXPECT_EQ(service.count("download"), 4);
 }
 
+TEST_F(StreamingTest, EachLinkGivesItsOwnFileAndOnlyWithItsKey) {
+    client.ok(&Corvane::setAccountValue, 2);
+    const std::string film = client.ok(&Corvane::createLink, file)->getLinkString();
+    const std::string song = client.ok(&Corvane::createLink, store("song", "la la la"))->getLinkString();
+    const std::string wrongKey = film.substr(0, film.find('#')) + song.substr(song.find('#'));
+    Client& visitor = newClient();
+    const auto readLink = [&](const std::string& link, uint64_t offset) {
+        return textOf(visitor.ok(&Corvane::readLinkStream, link, offset, 5)->getStreamData());
+    };
+
+    EXPECT_EQ(readLink(film, 0), content.substr(0, 5));
+    EXPECT_EQ(readLink(song, 0), "la la");
+    EXPECT_EQ(visitor.error(&Corvane::readLinkStream, wrongKey, 0, 5), Error::Cryptographic);
+    EXPECT_EQ(readLink(film, 3 * mebibyte), content.substr(3 * mebibyte, 5));
+}
+
 TEST_F(StreamingTest, FetchesOneBlockAhead) {
     read(file, 10, 10);
     ASSERT_TRUE(service.waitForCount("download", 2));

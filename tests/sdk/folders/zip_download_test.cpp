@@ -95,7 +95,8 @@ TEST_F(ZipDownloadTest, ACancelWhileTheArchiveOpensRemovesItToo) {
 TEST_F(ZipDownloadTest, ASlowDiskHoldsTheDownloadBack) {
     constexpr int chunks = 40;
     const std::string huge = noise(chunks * mebibyte);
-    const Handle node = client.ok(&Corvane::upload, source.write("huge", huge), folder)->getNode()->getHandle();
+    const Handle node =
+        client.ok(&Corvane::upload, source.write("huge", huge), folder)->getNode()->getHandle();
     // Each write takes as long as a round trip of another client, which is ample for a chunk to arrive.
     Client& other = signIn(alice);
     std::atomic<int> greatestLead = 0;

@@ -19,6 +19,8 @@ void addNodeMoveActions(ActionProcessorDirectory&);
 
 // Transfers
 void addTransferActions(ActionProcessorDirectory&);
+void addDownloadZipAction(ActionProcessorDirectory&);
+void addStreamAction(ActionProcessorDirectory&);
 void addTransferListActions(ActionProcessorDirectory&);
 void addMetadataActions(ActionProcessorDirectory&);
 
@@ -32,6 +34,7 @@ void addSharedDriveActions(ActionProcessorDirectory&);
 // Mail
 
 // Backups
+void addBackupRunAction(ActionProcessorDirectory&);
 void addDeviceActions(ActionProcessorDirectory&);
 void addBackupEditActions(ActionProcessorDirectory&);
 void addBackupQueryActions(ActionProcessorDirectory&);
@@ -53,6 +56,8 @@ void addAllActions(ActionProcessorDirectory& directory) {
 
     // Transfers
     addTransferActions(directory);
+    addDownloadZipAction(directory);
+    addStreamAction(directory);
     addTransferListActions(directory);
     addMetadataActions(directory);
 
@@ -66,6 +71,7 @@ void addAllActions(ActionProcessorDirectory& directory) {
     // Mail
 
     // Backups
+    addBackupRunAction(directory);
     addDeviceActions(directory);
     addBackupEditActions(directory);
     addBackupQueryActions(directory);

@@ -18,6 +18,7 @@
 #include "filesystem/filesystem_module.h"
 #include "loop/libuv_loop.h"
 #include "metadata/metadata_manager.h"
+#include "transfer/streaming_manager.h"
 #include "transfer/transfer_manager.h"
 #include "zip/rilo_zip.h"
 
@@ -96,6 +97,7 @@ struct ApiManager::Components final : RequestChannel::Owner {
     KeyRewriter keyRewriter{api};
     TransferManager transfers{api};
     MetadataManager metadata{api};
+    StreamingManager streaming{api};
     SessionManager sessions{api, channel, execution};
 };
 
@@ -201,6 +203,10 @@ std::map<std::string, Action>& ApiManager::getInboxLinks() const {
 
 TransferManager& ApiManager::getTransferManager() const {
     return components->transfers;
+}
+
+StreamingManager& ApiManager::getStreamingManager() const {
+    return components->streaming;
 }
 
 MetadataManager& ApiManager::getMetadataManager() const {

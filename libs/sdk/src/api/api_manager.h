@@ -23,6 +23,7 @@ class MultiListener;
 class NetworkManager;
 class Request;
 class SessionManager;
+class StreamingManager;
 class TransferManager;
 class ZipModule;
 struct Deployment;
@@ -74,6 +75,7 @@ public:
     NetworkManager& getNetworkManager() const;
     TransferManager& getTransferManager() const;
     MetadataManager& getMetadataManager() const;
+    StreamingManager& getStreamingManager() const;
 
     /// The last successful GET_INBOX_INFO on each link text. It outlasts sessions.
     std::map<std::string, Action>& getInboxLinks() const;

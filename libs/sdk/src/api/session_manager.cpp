@@ -7,6 +7,7 @@
 #include "event/event_feed.h"
 #include "execution/execution_manager.h"
 #include "execution/request_channel.h"
+#include "transfer/streaming_manager.h"
 #include "transfer/transfer_manager.h"
 
 namespace corvane {
@@ -68,6 +69,7 @@ void SessionManager::logout(Task done) {
 
 void SessionManager::endSession() {
     api.getTransferManager().reset();
+    api.getStreamingManager().reset();
     replaceSession({});
     api.getEventFeed().reset();
     channel.reset();

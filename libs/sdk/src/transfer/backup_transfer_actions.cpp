@@ -12,7 +12,8 @@ BackupTransferAction::BackupTransferAction(ActionProcessor& owner, ApiManager& a
       snapshot(std::make_shared<SnapshotWriter>(api)) {}
 
 void BackupTransferAction::start() {
-    snapshot->create(*action->getNode(), api.getBackupManager().now(), step(&BackupTransferAction::takeSnapshot));
+    snapshot->create(*action->getNode(), api.getBackupManager().now(),
+                     step(&BackupTransferAction::takeSnapshot));
 }
 
 void BackupTransferAction::takeSnapshot(Error error) {
@@ -22,7 +23,8 @@ void BackupTransferAction::takeSnapshot(Error error) {
 }
 
 bool BackupTransferAction::recordFile(const Transfer& transfer) {
-    LOG_DEBUG("Finished transfer for {} with error {}", transfer->getFileString(), transfer->getErrorMessage());
+    LOG_DEBUG("Finished transfer for {} with error {}", transfer->getFileString(),
+              transfer->getErrorMessage());
     const Error error = transfer->getError();
     if (error.isSuccess())
         snapshot->countFile(transfer->getSize());

@@ -7,8 +7,8 @@ namespace corvane {
 
 class SnapshotWriter;
 
-/// One run of the backup that is the action's node: uploads its local path into a new snapshot. Unless the run
-/// is cancelled, the snapshot becomes the action's node and its status the action's error.
+/// One run of the backup that is the action's node: uploads its local path into a new snapshot. Unless the
+/// run is cancelled, the snapshot becomes the action's node and its status the action's error.
 class BackupTransferAction : public FolderTransferAction {
 public:
     BackupTransferAction(ActionProcessor& owner, ApiManager& api, Action action);

@@ -32,7 +32,8 @@ void DownloadFolderTransferAction::cancel(Error error) {
 
 void DownloadFolderTransferAction::onFolderFound(const std::string& path, bool, Task proceed) {
     LOG_DEBUG("[dfta] New folder transfer in folder download");
-    api.getFilesystem().mkdir(path, step(&DownloadFolderTransferAction::enterFolder, path, std::move(proceed)));
+    api.getFilesystem().mkdir(path,
+                              step(&DownloadFolderTransferAction::enterFolder, path, std::move(proceed)));
 }
 
 void DownloadFolderTransferAction::enterFolder(const std::string& path, const Task& proceed, bool exists) {

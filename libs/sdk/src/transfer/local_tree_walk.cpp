@@ -68,7 +68,8 @@ void LocalTreeWalk::identifyTop(const FolderPtr& top, std::optional<FileStatus> 
     if (status)
         top->identity = status->identity;
     if (!top->cloudFolder)
-        return api.getCloud().getNodeByName(top->cloudParent, top->name, step(&LocalTreeWalk::lookUpTop, top));
+        return api.getCloud().getNodeByName(top->cloudParent, top->name,
+                                            step(&LocalTreeWalk::lookUpTop, top));
     ++activeFolders;
     scanFolder(top);
 }

@@ -180,7 +180,8 @@ void StreamingChannel::startFetches() {
     }
 }
 
-std::shared_ptr<MutableTransferData> StreamingChannel::makeTransfer(const Action& action, uint64_t index) const {
+std::shared_ptr<MutableTransferData> StreamingChannel::makeTransfer(const Action& action,
+                                                                    uint64_t index) const {
     const uint64_t start = index * blockSize;
     auto transfer = std::make_shared<MutableTransferData>();
     transfer->setType(TransferDirection::Download);
@@ -189,7 +190,6 @@ std::shared_ptr<MutableTransferData> StreamingChannel::makeTransfer(const Action
     transfer->setNodeHandle(source->getNodeHandle());
     transfer->setSize(source->getSize());
     transfer->setStartPosition(start);
-    transfer->setNextOffset(start);
     transfer->setEndPosition(start + std::min(blockSize, source->getSize() - start));
     transfer->setCrypto(static_cast<uint8_t>(source->getCrypto()));
     transfer->setKey(source->getLinkKey());

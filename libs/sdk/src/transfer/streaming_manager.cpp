@@ -28,7 +28,8 @@ void StreamingManager::processStreaming(const Action& action, Task done) {
         std::erase_if(channels, [](const auto& entry) { return entry.second->isIdle(); });
 
     const Handle node = action->getLink() ? 0 : action->getNodeHandle();
-    std::shared_ptr<StreamingChannel>& channel = channels[{node, action->getPublicKey(), action->getLinkKey()}];
+    std::shared_ptr<StreamingChannel>& channel =
+        channels[{node, action->getPublicKey(), action->getLinkKey()}];
     if (channel) {
         LOG_DEBUG("[stman] Reusing an existing streaming channel");
     } else {

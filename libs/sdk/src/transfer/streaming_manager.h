@@ -20,7 +20,8 @@ public:
     ~StreamingManager();
 
     /// Fills the action's stream data with the bytes from its start offset up to its value, or up to the end
-    /// of the file. `done` is called once, maybe at once; after a failure the action has an error and no data.
+    /// of the file. `done` is called once, maybe at once; after a failure the action has an error and no
+    /// data.
     void processStreaming(const Action& action, Task done);
 
     /// Ends every read with `Error::Cancelled`, and forgets all addresses and blocks.

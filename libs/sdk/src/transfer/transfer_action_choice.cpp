@@ -1,5 +1,9 @@
 #include "corvane/node_data.h"
+#include "transfer/backup_transfer_actions.h"
+#include "transfer/download_folder_transfer_action.h"
 #include "transfer/single_transfer_action.h"
+#include "transfer/upload_folder_transfer_action.h"
+#include "transfer/zip_transfer_actions.h"
 
 namespace corvane {
 
@@ -12,14 +16,24 @@ std::shared_ptr<TransferActionProcessor> chooseTransferAction(ActionProcessor& o
     case ActionType::UploadToRecord:
         if (type == NodeType::File)
             return std::make_shared<SingleTransferAction>(owner, api, action, TransferDirection::Upload);
-        return nullptr;
+        return std::make_shared<UploadFolderTransferAction>(owner, api, action);
 
     case ActionType::Download:
         if (action->getLink() && (type == NodeType::Folder || type == NodeType::Share))
             return nullptr;
         if (action->getLink() || action->getNode()->isFile())
             return std::make_shared<SingleTransferAction>(owner, api, action, TransferDirection::Download);
-        return nullptr;
+        return std::make_shared<DownloadFolderTransferAction>(owner, api, action);
+
+    case ActionType::DownloadZip:
+        if (action->getNode()->isFile())
+            return std::make_shared<ZipSingleDownloadTransferAction>(owner, api, action);
+        return std::make_shared<ZipDownloadFolderTransferAction>(owner, api, action);
+
+    case ActionType::Backup:
+        if (type == NodeType::File)
+            return std::make_shared<BackupFileTransferAction>(owner, api, action);
+        return std::make_shared<BackupFolderTransferAction>(owner, api, action);
 
     default: return nullptr;
     }

@@ -38,7 +38,7 @@ public:
     void onTransferStart(const Transfer& transfer) override;
     void onTransferProgress(const Transfer& transfer) override;
     void onTransferError(const Transfer& transfer) final;
-    void onFileFailed(const Transfer& transfer) final;
+    void onFileFailed(const Transfer& transfer) override;
     void onTransferFinish(const Transfer& transfer) final;
 
 protected:
