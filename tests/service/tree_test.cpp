@@ -149,6 +149,25 @@ TEST_F(Tree, AMoveIntoADriveNeedsNewKeysForTheWholeSubtree) {
     EXPECT_EQ(moved.nodes.at(0)->childkey, b.childkey);
 }
 
+TEST_F(Tree, KeysAreRewrittenOnlyForThePlaceThatTheNodeStillHas) {
+    const NodeMessageT other = ada.addFolder(root, "other");
+    RewriteKeysMessageT message;
+    NodeMessageT& node =
+        *message.nodes.emplace_back(std::make_unique<NodeMessageT>(ada.addFolder(root, "a")));
+    node.childkey = bytesOf("new key");
+    node.crypto = 2;
+    const std::uint64_t status = ada.firstLoad().accountStatus;
+
+    EXPECT_EQ(ada.call<RewriteKeysResponse>(message).error, Success);
+    const auto stored = ada.list(node.handle);
+    EXPECT_EQ(stored.nodes.at(0)->childkey, node.childkey);
+    EXPECT_EQ(stored.nodes.at(0)->crypto, 2);
+    EXPECT_THAT(ada.eventsSince(status), ElementsAre("REKR"));
+
+    ada.move(node.handle, other);
+    EXPECT_EQ(ada.call<RewriteKeysResponse>(message).error, Expired);
+}
+
 TEST_F(Tree, AnotherAccountIsRefusedEverything) {
     NodeMessageT pending = ada.upload(root, "file", "content");
     pending.fingerprint = bytesOf("fingerprint");
