@@ -2,13 +2,18 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import com.corvane.deployment 1.0
+import com.corvane.loginManager 1.0
+import com.corvane.userManager 1.0
 
 // The program's one window: the managers, the frame around the pages, and what several pages open.
 ApplicationWindow {
     id: window
 
-    property bool pIsLogged: true
-    readonly property bool pIsLoading: false
+    readonly property bool pIsLogged: loginManager.loggedIn
+    readonly property bool pIsBusy: loginManager.loading
+                                    || userManager.loading
+    // Nobody knows how long the service will be away, so that is not waited for under the cover.
+    readonly property bool pIsLoading: pIsBusy && !loginManager.offline
     property int pService: Constants.cBACKUP
     property int pCurrentMenuIndex: Constants.cSERVICE_PAGE
     property int pAccessLevel: Utils.cRW_ACCESS
@@ -33,6 +38,17 @@ ApplicationWindow {
             drovelinkPage.pRun = true
     }
 
+    function enterAccount() {
+        userManager.getUserInfo()
+        userManager.getAccountPermissions()
+        if (pService !== Constants.cBACKUP)
+            showService(Constants.cBACKUP)
+    }
+
+    function leaveAccount() {
+        userManager.clear()
+    }
+
     width: Screen.width * 0.8
     height: Screen.height * 0.8
     minimumWidth: Constants.scaled(800)
@@ -42,6 +58,36 @@ ApplicationWindow {
     color: Constants.cBG_COLOR
 
     // Managers
+
+    // The first, since it chooses the language.
+    LoginManager {
+        id: loginManager
+
+        onLoggedInChanged: loggedIn ? window.enterAccount() : window.leaveAccount()
+        onSendPingStatus: timestamp => corvaneHeader.pLastPing = timestamp
+    }
+
+    UserManager {
+        id: userManager
+
+        onSendError: error => window.sendError(error)
+        onSendMessage: message => window.sendMessage(message)
+        onUserInfoLoaded: {
+            const user = getUser()
+            corvaneHeader.pUserEmail = user.email
+            corvaneHeader.pUserName = [user.firstName, user.lastName].filter(name => name).join(" ")
+        }
+    }
+
+    // Pages
+
+    LoginItem {
+        anchors.fill: parent
+        visible: !window.pIsLogged
+        loginManager: loginManager
+        onSendError: error => window.sendError(error)
+        onSendMessage: message => window.sendMessage(message)
+    }
 
     Item {
         anchors.fill: parent
@@ -87,6 +133,7 @@ ApplicationWindow {
             pCurrentIndex: window.pCurrentMenuIndex
             onServicesRequested: serviceDrawer.open()
             onPageChosen: index => window.showPage(index)
+            onLogoutRequested: sessionPopups.askToLogout()
         }
     }
 
@@ -104,6 +151,14 @@ ApplicationWindow {
     }
 
     // Dialogs, popups and drawers
+
+    SessionPopups {
+        id: sessionPopups
+
+        loginManager: loginManager
+    }
+
+    UpdateDrawers { loginManager: loginManager }
 
     ServiceDrawer {
         id: serviceDrawer

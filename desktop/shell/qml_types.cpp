@@ -3,7 +3,8 @@
 #include "account/account_rows.h"
 #include "backup/backup_rows.h"
 #include "cloud/cloud_rows.h"
-#include "login/login_rows.h"
+#include "login/login_manager.h"
+#include "login/user_manager.h"
 #include "mail/mail_rows.h"
 #include "shell/application.h"
 #include "shell/utils.h"
@@ -46,6 +47,8 @@ void registerQmlTypes() {
                  AccountPermissionType, UserPermissionType, LogType, SessionType, ContactType, InboxType,
                  RecordType, RecordFileType, SharedDriveType>();
 
+    qmlRegisterType<LoginManager>("com.corvane.loginManager", 1, 0, "LoginManager");
+    qmlRegisterType<UserManager>("com.corvane.userManager", 1, 0, "UserManager");
     qmlRegisterUncreatableType<Utils>("com.corvane.utils", 1, 0, "Utils", {});
     qmlRegisterSingletonType("com.corvane.deployment", 1, 0, "Deployment", deploymentForPages);
 }

@@ -1,0 +1,166 @@
+#include "corvane/corvane.h"
+#include "login/login_manager.h"
+#include "shell/settings.h"
+
+// Signing in, resuming the stored session, and signing out.
+
+using corvane::Error;
+
+namespace {
+
+/// The service asks for the second factor by cancelling the sign-in.
+constexpr Error secondFactorNeeded = Error::Cancelled;
+
+QList<corvane::Handle> syncedFolders() {
+    QList<corvane::Handle> folders;
+    for (const QString& key : Manager::settings().allKeys()) {
+        if (!key.startsWith(setting::syncPrefix))
+            continue;
+        if (const auto folder = parseHandle(key.sliced(setting::syncPrefix.size())))
+            folders << *folder;
+    }
+    return folders;
+}
+
+} // namespace
+
+void LoginManager::login(QString email, QString password) {
+    setLoading(true);
+    setReportStatus(true, false);
+    sdk->login(email.toStdString(), password.toStdString(), onFinish([this](const Action& action) {
+                   if (action->getError() != secondFactorNeeded)
+                       return finishLogin(action);
+                   setLoggedIn(false);
+                   setLoading(false);
+                   emit request2fa();
+               }));
+}
+
+void LoginManager::login2fa(QString email, QString password, QString code) {
+    static const QRegularExpression sixDigits(QRegularExpression::anchoredPattern("[0-9]{6}"));
+    if (!sixDigits.match(code).hasMatch()) {
+        setLoggedIn(false);
+        emit sendError(tr("The authentication code must be a 6-digit numeric code"));
+        return;
+    }
+    setLoading(true);
+    sdk->login2fa(email.toStdString(), password.toStdString(), code.toInt(),
+                  onFinish(std::bind_front(&LoginManager::finishLogin, this)));
+}
+
+void LoginManager::finishLogin(const Action& action) {
+    if (!failed(action)) {
+        setSetting(setting::session, toQString(action->getSession()));
+        setupStartup(true);
+        return getDevices();
+    }
+    forgetSession();
+    showActionError(action);
+    if (action->getError().is(Error::InvoicingProblem)) {
+        emit showInvoicingAlert();
+        logout();
+    }
+}
+
+void LoginManager::resumeSession() {
+    setLoading(hasSession());
+    if (isLoading())
+        sdk->resumeSession(getSession().toStdString(),
+                           onFinish(std::bind_front(&LoginManager::resumeAccount, this)));
+}
+
+void LoginManager::resumeAccount(const Action& action) {
+    if (failed(action))
+        return abandonSession();
+    sdk->getNodes(orAbandon([this](const Action&) {
+        sdk->getAccountInfo(orAbandon([this](const Action&) { resumeDevice(); }));
+    }));
+}
+
+void LoginManager::resumeDevice() {
+    sdk->selectDevice(getSetting(setting::device).toULongLong(),
+                      orAbandon(std::bind_front(&LoginManager::enterWithDevice, this)));
+}
+
+void LoginManager::verifyPassword(QString password) {
+    sdk->checkPassword(password.toStdString(), onFinish([this](const Action& action) {
+                           if (failed(action))
+                               emit logoutError();
+                           else
+                               emit logoutSuccess();
+                       }));
+}
+
+void LoginManager::logout() {
+    stopEverySync([this] { logoutProcess(); });
+}
+
+/// Runs `next` once all have stopped; if one could not be, signs out instead.
+void LoginManager::stopEverySync(Step next) {
+    const auto folders = syncedFolders();
+    if (folders.isEmpty())
+        return next();
+
+    struct Progress {
+        qsizetype pending;
+        Step next;
+    };
+    const auto progress = std::make_shared<Progress>(Progress{folders.size(), std::move(next)});
+    for (const corvane::Handle folder : folders) {
+        sdk->manageFolderSync(folder, onFinish([this, folder, progress](const Action& action) {
+                                  if (failed(action)) {
+                                      showActionError(action);
+                                      progress->next = [this] { logoutProcess(); };
+                                  } else {
+                                      // The call inverts a flag: a second one would switch it on again.
+                                      settings().remove(setting::syncPrefix + toDecimal(folder));
+                                  }
+                                  if (--progress->pending == 0)
+                                      progress->next();
+                              }));
+    }
+}
+
+void LoginManager::logoutProcess() {
+    setLoading(true);
+    sdk->logout(onFinish(std::bind_front(&LoginManager::finishLogout, this)));
+}
+
+/// Whatever the service answers, the SDK has dropped its session by now.
+void LoginManager::finishLogout(const Action& action) {
+    const bool hadNoSession = action->getError().is(Error::Forbidden);
+    if (hadNoSession && getSession().isEmpty())
+        return setLoading(false);
+
+    forgetSession();
+    cleanDataFolder();
+    if (!failed(action))
+        emit sendMessage(tr("Logout successfully"));
+    else if (!hadNoSession)
+        showActionError(action);
+}
+
+void LoginManager::accountExit() {
+    forgetSession();
+    emit sendMessage(tr("Account deleted successfully"));
+}
+
+void LoginManager::forgetSession() {
+    settings().clear();
+    setLoggedIn(false);
+    setLoading(false);
+}
+
+void LoginManager::abandonSession() {
+    sdk->logout();
+    forgetSession();
+}
+
+corvane::ActionListener* LoginManager::orAbandon(Completion next) {
+    return onFinish([this, next = std::move(next)](const Action& action) {
+        if (!failed(action))
+            return next(action);
+        abandonSession();
+        showActionError(action);
+    });
+}
