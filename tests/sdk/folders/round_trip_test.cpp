@@ -1,3 +1,4 @@
+#include "crypto/crypto_types.h"
 #include "folders_fixture.h"
 
 namespace corvane::test {
@@ -54,7 +55,8 @@ TEST_P(SchemeRoundTripTest, ATreeReturnsByteForByteAsFilesAndAsAnArchive) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Schemes, SchemeRoundTripTest, testing::Values(0, 1, 2));
+// The asymmetric scheme is that of mail records: no account can choose it.
+INSTANTIATE_TEST_SUITE_P(OfAccounts, SchemeRoundTripTest, testing::Values(SchemeId::Default, SchemeId::Fast));
 
 using RoundTripTest = FoldersFixture;
 

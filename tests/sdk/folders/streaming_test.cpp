@@ -1,3 +1,4 @@
+#include "crypto/crypto_types.h"
 #include "folders_fixture.h"
 #include "support/bytes.h"
 
@@ -38,7 +39,7 @@ TEST_F(StreamingTest, ReadsAnyRangeWithOneAddressAndEachBlockOnce) {
 }
 
 TEST_F(StreamingTest, EachLinkGivesItsOwnFileAndOnlyWithItsKey) {
-    client.ok(&Corvane::setAccountValue, 2);
+    client.ok(&Corvane::setAccountValue, SchemeId::Fast);
     const std::string film = client.ok(&Corvane::createLink, file)->getLinkString();
     const std::string song = client.ok(&Corvane::createLink, store("song", "la la la"))->getLinkString();
     const std::string wrongKey = film.substr(0, film.find('#')) + song.substr(song.find('#'));

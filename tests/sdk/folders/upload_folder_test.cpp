@@ -25,6 +25,7 @@ TEST_F(UploadFolderTest, IsNamedByItsLastComponentOrByTheCaller) {
     const std::string top = writeTop({{"file", "1"}});
 
     EXPECT_EQ(client.ok(&Corvane::upload, top + '/', client.root())->getNode()->getName(), "top");
+    EXPECT_EQ(client.error(&Corvane::upload, top + '/', client.root()), Error::AlreadyExists);
     client.ok(&Corvane::uploadWithName, top, client.root(), "other");
 
     EXPECT_EQ(fetch(client.root()), (LocalTree{{"top/file", "1"}, {"other/file", "1"}}));
@@ -77,10 +78,12 @@ TEST_F(UploadFolderTest, AddsOnlyWhatIsNewToAFolderThatAppearedMeanwhile) {
     const std::string top = writeTop({{"both", "local"}, {"sub/new", "1"}});
     writeTree(target / "top", {{"both", "cloud"}, {"sub/old", "2"}});
     std::promise<void> checked, appeared;
-    std::once_flag once;
+    int stats = 0;
     disk->intercept([&](Operation operation, const std::string& path, uint64_t) {
-        if (operation == Operation::Stat && path == top)
-            std::call_once(once, [&] { checked.set_value(), appeared.get_future().wait(); });
+        if (operation == Operation::Stat && path == top && ++stats == 2) { // After the check of the name.
+            checked.set_value();
+            appeared.get_future().wait();
+        }
         return true;
     });
 

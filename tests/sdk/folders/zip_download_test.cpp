@@ -79,8 +79,10 @@ TEST_F(ZipDownloadTest, ACancelRemovesTheArchive) {
 TEST_F(ZipDownloadTest, ACancelWhileTheArchiveOpensRemovesItToo) {
     std::promise<void> opening, cancelled;
     disk->intercept([&](Operation operation, const std::string&, uint64_t) {
-        if (operation == Operation::Open)
-            opening.set_value(), cancelled.get_future().wait();
+        if (operation == Operation::Open) {
+            opening.set_value();
+            cancelled.get_future().wait();
+        }
         return true;
     });
     auto zip = client.start(&Corvane::downloadZip, folder, target / "");
@@ -92,26 +94,27 @@ TEST_F(ZipDownloadTest, ACancelWhileTheArchiveOpensRemovesItToo) {
     EXPECT_TRUE(holdsTree(target.path(), {}));
 }
 
-TEST_F(ZipDownloadTest, ASlowDiskHoldsTheDownloadBack) {
+TEST_F(ZipDownloadTest, AStalledDiskHoldsTheDownloadBack) {
     constexpr int chunks = 40;
     const std::string huge = noise(chunks * mebibyte);
     const Handle node =
-        client.ok(&Corvane::upload, source.write("huge", huge), folder)->getNode()->getHandle();
-    // Each write takes as long as a round trip of another client, which is ample for a chunk to arrive.
+        client.ok(&Corvane::upload, source.write("huge", huge), client.root())->getNode()->getHandle();
     Client& other = signIn(alice);
-    std::atomic<int> greatestLead = 0;
-    disk->intercept([&](Operation operation, const std::string&, uint64_t offset) {
-        if (operation == Operation::Write) {
-            other.ok(&Corvane::downloadWithName, file, source / "", "meanwhile");
-            const int fetched = service.count("download") - 4 * (service.count("DOWM") - 1);
-            greatestLead = std::max<int>(greatestLead, fetched - offset / mebibyte);
-        }
-        return true;
-    });
+    std::promise<void> resume;
+    disk->intercept(
+        [resumed = resume.get_future().share()](Operation operation, const std::string&, uint64_t) {
+            if (operation == Operation::Write)
+                resumed.wait();
+            return true;
+        });
 
-    client.ok(&Corvane::downloadZip, node, target / "");
+    auto zip = client.start(&Corvane::downloadZip, node, target / "");
+    service.waitForCount("download", 1);
+    other.ok(&Corvane::download, node, source / "meanwhile");
+    EXPECT_LT(service.count("download") - chunks, chunks / 2);
+    resume.set_value();
 
-    EXPECT_LT(greatestLead, chunks / 2);
+    EXPECT_EQ(await(std::move(zip))->getError(), Error::Success);
     EXPECT_TRUE(unzip(target / "huge.zip").at("huge") == huge);
 }
 

@@ -36,6 +36,8 @@ std::string resolveLocalPath(std::string_view path, std::string_view nodeName, s
 }
 
 std::string_view baseNameOf(std::string_view path) {
+    while (path.ends_with('/'))
+        path.remove_suffix(1);
     const std::size_t slash = path.rfind('/');
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }

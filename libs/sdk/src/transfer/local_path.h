@@ -17,7 +17,7 @@ std::string toLocalName(std::string_view cloudName);
 std::string resolveLocalPath(std::string_view path, std::string_view nodeName,
                              std::string_view fileName = {});
 
-/// The text after the last "/".
+/// The last component, whether or not a "/" follows it.
 std::string_view baseNameOf(std::string_view path);
 
 } // namespace corvane

@@ -12,8 +12,6 @@ UploadFolderTransferAction::UploadFolderTransferAction(ActionProcessor& owner, A
 
 void UploadFolderTransferAction::start() {
     std::string path = action->getNameString();
-    while (path.size() > 1 && path.ends_with('/'))
-        path.pop_back();
     std::string name = action->getFileName();
     if (name.empty())
         name = baseNameOf(path);
