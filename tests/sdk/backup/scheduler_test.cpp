@@ -77,10 +77,9 @@ TEST_F(Scheduler, HearsWhatAnotherClientChanges) {
     const Handle backup = createBackup("Docs");
     const Handle doomed = createBackup("Old");
     Client& other = signIn(alice);
-    const auto changeElsewhere = [&](EventType news, auto... call) {
-        client.events.clear();
-        other.ok(call...);
-        client.events.take(news);
+    const auto changeElsewhere = [&](EventType news, auto operation, Handle node, auto... arguments) {
+        other.ok(operation, node, arguments...);
+        client.events.take(news, [&](const EventData& event) { return event.getNodeHandle() == node; });
     };
 
     changeElsewhere(EventType::NodeDeleted, &Corvane::deleteBackup, doomed);

@@ -24,6 +24,9 @@ private:
     void findSource(const Action& action, NodePtr backup) {
         if (!backup || backup->getType() != NodeType::Backup)
             return finish(action, Error::WrongParameters);
+        // Another client may have changed the path since the scheduler started this run.
+        if (const NodePtr armed = action->getNode(); armed && armed->getLocalPath() != backup->getLocalPath())
+            return finish(action, Error::Forbidden);
         api.getFilesystem().stat(backup->getLocalPathString(), step(&BackupAction::begin, action, backup));
     }
 
