@@ -219,6 +219,57 @@
     </message>
 </context>
 <context>
+    <name>DevicePopups</name>
+    <message>
+        <source>New device...</source>
+        <translation>Nuevo dispositivo...</translation>
+    </message>
+    <message>
+        <source>Select device</source>
+        <translation>Selecciona el dispositivo</translation>
+    </message>
+    <message>
+        <source>You have successfully logged in to the account: </source>
+        <translation>Has iniciado sesión en la cuenta: </translation>
+    </message>
+    <message>
+        <source>Use the device selector to select an existing device, or create a new one by clicking on the button below.</source>
+        <translation>Usa el selector para elegir un dispositivo existente, o crea uno nuevo con el botón de abajo.</translation>
+    </message>
+    <message>
+        <source>Use the device selector to select an existing device.</source>
+        <translation>Usa el selector para elegir un dispositivo existente.</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Create new...</source>
+        <translation>Crear nuevo...</translation>
+    </message>
+    <message>
+        <source>Create new device</source>
+        <translation>Crear un dispositivo</translation>
+    </message>
+    <message>
+        <source>Type a new name to create a new device.</source>
+        <translation>Escribe un nombre para crear un dispositivo nuevo.</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>Device already exists</source>
+        <translation>El dispositivo ya existe</translation>
+    </message>
+    <message>
+        <source>The device name you have used matches the name of a device you have already created. Do you want to use this device?</source>
+        <translation>El nombre que has escrito coincide con el de un dispositivo que ya habías creado. ¿Quieres usar ese dispositivo?</translation>
+    </message>
+</context>
+<context>
     <name>DrovelinkPage</name>
     <message>
         <source>Try now</source>
@@ -247,6 +298,88 @@
     <message>
         <source>Send 5Gb free</source>
         <translation>Envía 5Gb gratis</translation>
+    </message>
+</context>
+<context>
+    <name>LoginItem</name>
+    <message>
+        <source>Authentication Code (2FA)</source>
+        <translation>Código de autenticación (2FA)</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Política de privacidad</translation>
+    </message>
+    <message>
+        <source>Two-Factor Authentication Code</source>
+        <translation>Código de autenticación en dos pasos</translation>
+    </message>
+    <message>
+        <source>Check your authentication code generation application on your phone for the verification code.</source>
+        <translation>Consulta el código de verificación en la aplicación de autenticación de tu teléfono.</translation>
+    </message>
+    <message>
+        <source>Validate</source>
+        <translation>Validar</translation>
+    </message>
+</context>
+<context>
+    <name>LoginManager</name>
+    <message>
+        <source>Error in action REVOKE_ACCOUNT_ACCESS_OF_CURRENT_USER: Invalid id</source>
+        <translation>Error en la acción REVOKE_ACCOUNT_ACCESS_OF_CURRENT_USER: identificador no válido</translation>
+    </message>
+    <message>
+        <source>You have successfully joined the account</source>
+        <translation>Te has unido a la cuenta</translation>
+    </message>
+    <message>
+        <source>The device identifier is not correct</source>
+        <translation>El identificador del dispositivo no es correcto</translation>
+    </message>
+    <message>
+        <source>Device selected: </source>
+        <translation>Dispositivo seleccionado: </translation>
+    </message>
+    <message>
+        <source>Your session has ended. Please log in again</source>
+        <translation>Tu sesión ha terminado. Vuelve a iniciar sesión</translation>
+    </message>
+    <message>
+        <source>The service cannot be reached. Corvane will keep trying</source>
+        <translation>No se puede conectar con el servicio. Corvane seguirá intentándolo</translation>
+    </message>
+    <message>
+        <source>The authentication code must be a 6-digit numeric code</source>
+        <translation>El código de autenticación debe tener 6 dígitos</translation>
+    </message>
+    <message>
+        <source>Logout successfully</source>
+        <translation>Sesión cerrada</translation>
+    </message>
+    <message>
+        <source>Account deleted successfully</source>
+        <translation>Cuenta eliminada</translation>
+    </message>
+    <message>
+        <source>Special plan</source>
+        <translation>Plan especial</translation>
+    </message>
+    <message>
+        <source>This is not a discount coupon</source>
+        <translation>No es un cupón de descuento</translation>
+    </message>
+    <message>
+        <source>Error in action CREATE_ACCOUNT: Invalid Registration Id</source>
+        <translation>Error en la acción CREATE_ACCOUNT: identificador de registro no válido</translation>
+    </message>
+    <message>
+        <source>[PAYMENT_ERROR] Cancelled by the user</source>
+        <translation>[PAYMENT_ERROR] Cancelado por el usuario</translation>
+    </message>
+    <message>
+        <source>Set payment method failed: [CHECK_CREDIT] Timeout exceeded.</source>
+        <translation>No se pudo configurar el método de pago: [CHECK_CREDIT] Tiempo de espera agotado.</translation>
     </message>
 </context>
 <context>
@@ -722,6 +855,486 @@
     <message>
         <source>Applications</source>
         <translation>Aplicaciones</translation>
+    </message>
+</context>
+<context>
+    <name>SessionPopups</name>
+    <message>
+        <source>Password...</source>
+        <translation>Contraseña...</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Before logging out, confirm that you remember your password so that you do not lose access to your data.</source>
+        <translation>Antes de cerrar sesión, confirma que recuerdas tu contraseña para no perder el acceso a tus datos.</translation>
+    </message>
+    <message>
+        <source>Verify password</source>
+        <translation>Verificar contraseña</translation>
+    </message>
+    <message>
+        <source>Logout error</source>
+        <translation>Error al cerrar sesión</translation>
+    </message>
+    <message>
+        <source>The authentication data you have provided is not correct. Since we can not access your encrypted password, we strongly recommend you to download the Recovery Key for your account before logging out. If you do not remember your password and do not have this key, you will not be able to access your data again once you have logged out.</source>
+        <translation>Los datos de autenticación no son correctos. Como no podemos acceder a tu contraseña cifrada, te recomendamos que descargues la clave de recuperación de tu cuenta antes de cerrar sesión. Si no recuerdas tu contraseña y no tienes esa clave, no podrás volver a acceder a tus datos.</translation>
+    </message>
+    <message>
+        <source>Get Recovery Key</source>
+        <translation>Obtener clave de recuperación</translation>
+    </message>
+    <message>
+        <source>Invoicing error</source>
+        <translation>Error de facturación</translation>
+    </message>
+    <message>
+        <source>It looks like your account has been blocked because you do not have a valid payment method. Please update your account information to log in.</source>
+        <translation>Parece que tu cuenta está bloqueada porque no tiene un método de pago válido. Actualiza los datos de tu cuenta para iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>Set payment</source>
+        <translation>Configurar el pago</translation>
+    </message>
+</context>
+<context>
+    <name>SignInCard</name>
+    <message>
+        <source>Privacy for your data.</source>
+        <translation>Privacidad para tus datos.</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Logging in...</source>
+        <translation>Iniciando sesión...</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message>
+        <source>I forgot my password...</source>
+        <translation>He olvidado mi contraseña...</translation>
+    </message>
+    <message>
+        <source>Register</source>
+        <translation>Registrarse</translation>
+    </message>
+</context>
+<context>
+    <name>SignUpAccountStep</name>
+    <message>
+        <source>Please enter an email address.</source>
+        <translation>Introduce una dirección de email.</translation>
+    </message>
+    <message>
+        <source>Please enter the code we just send to your email address</source>
+        <translation>Introduce el código que acabamos de enviar a tu email</translation>
+    </message>
+    <message>
+        <source>Passwords must contain at least 8 characters, a capital letter, a number and a special character.</source>
+        <translation>La contraseña debe tener al menos 8 caracteres, una mayúscula, un número y un carácter especial.</translation>
+    </message>
+    <message>
+        <source>Passwords does not match.</source>
+        <translation>Las contraseñas no coinciden.</translation>
+    </message>
+    <message>
+        <source>6-digit Validation Code</source>
+        <translation>Código de validación de 6 dígitos</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>Nueva contraseña</translation>
+    </message>
+    <message>
+        <source>Repeat password</source>
+        <translation>Repite la contraseña</translation>
+    </message>
+    <message>
+        <source>Create account</source>
+        <translation>Crear cuenta</translation>
+    </message>
+</context>
+<context>
+    <name>SignUpDrawer</name>
+    <message>
+        <source>Protection for&lt;br&gt;your data.</source>
+        <translation>Protección para&lt;br&gt;tus datos.</translation>
+    </message>
+    <message>
+        <source>Back up, store and share your files in a cloud that only you can read.</source>
+        <translation>Guarda, respalda y comparte tus ficheros en una nube que solo tú puedes leer.</translation>
+    </message>
+    <message>
+        <source>Back to Login</source>
+        <translation>Volver al inicio</translation>
+    </message>
+</context>
+<context>
+    <name>SignUpEmailStep</name>
+    <message>
+        <source>The fields cannot be empty.</source>
+        <translation>Los campos no pueden estar vacíos.</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Apellidos</translation>
+    </message>
+    <message>
+        <source>Send verification code</source>
+        <translation>Enviar código de verificación</translation>
+    </message>
+</context>
+<context>
+    <name>SignUpPaymentStep</name>
+    <message>
+        <source>All our plans offer a 7-day free trial. After that trial period, if there is no payment method, your account will be blocked.</source>
+        <translation>Todos nuestros planes incluyen 7 días de prueba gratis. Pasado ese tiempo, si no hay un método de pago, tu cuenta se bloqueará.</translation>
+    </message>
+    <message>
+        <source>Credit card</source>
+        <translation>Tarjeta de crédito</translation>
+    </message>
+    <message>
+        <source>Bank Transfer</source>
+        <translation>Transferencia bancaria</translation>
+    </message>
+    <message>
+        <source>Direct Debit</source>
+        <translation>Domiciliación bancaria</translation>
+    </message>
+    <message>
+        <source>Get 7 days free trial</source>
+        <translation>Probar 7 días gratis</translation>
+    </message>
+    <message>
+        <source>Set credit card (on the web)</source>
+        <translation>Añadir la tarjeta (en la web)</translation>
+    </message>
+    <message>
+        <source>Make a bank transfer to the account number below and our team will activate your payment method manually.</source>
+        <translation>Haz una transferencia a este número de cuenta y nuestro equipo activará tu método de pago manualmente.</translation>
+    </message>
+    <message>
+        <source>IBAN</source>
+        <translation>IBAN</translation>
+    </message>
+    <message>
+        <source>IBAN copied!</source>
+        <translation>¡IBAN copiado!</translation>
+    </message>
+    <message>
+        <source>Copy IBAN</source>
+        <translation>Copiar IBAN</translation>
+    </message>
+    <message>
+        <source>Yes, I&apos;ll make a bank transfer</source>
+        <translation>Sí, haré una transferencia</translation>
+    </message>
+    <message>
+        <source>Bank account holder...</source>
+        <translation>Titular de la cuenta...</translation>
+    </message>
+    <message>
+        <source>Set direct debit</source>
+        <translation>Domiciliar el pago</translation>
+    </message>
+    <message>
+        <source>Start free trial</source>
+        <translation>Empezar la prueba gratis</translation>
+    </message>
+</context>
+<context>
+    <name>SignUpPlanStep</name>
+    <message>
+        <source>Coupon applied successfully!</source>
+        <translation>¡Cupón aplicado!</translation>
+    </message>
+    <message>
+        <source>The provided coupon is not valid: </source>
+        <translation>El cupón no es válido: </translation>
+    </message>
+    <message>
+        <source>Do you need a customised plan? Write to us at %1.</source>
+        <translation>¿Necesitas un plan a medida? Escríbenos a %1.</translation>
+    </message>
+    <message>
+        <source>Subscription: </source>
+        <translation>Suscripción: </translation>
+    </message>
+    <message>
+        <source>Annual (-16%)</source>
+        <translation>Anual (-16%)</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensual</translation>
+    </message>
+    <message>
+        <source>Special plan applied</source>
+        <translation>Plan especial aplicado</translation>
+    </message>
+    <message>
+        <source>Subscription info</source>
+        <translation>Datos de la suscripción</translation>
+    </message>
+    <message>
+        <source>Price: </source>
+        <translation>Precio: </translation>
+    </message>
+    <message>
+        <source>€/year</source>
+        <translation>€/año</translation>
+    </message>
+    <message>
+        <source>€/month</source>
+        <translation>€/mes</translation>
+    </message>
+    <message>
+        <source>Encryption algorithm: </source>
+        <translation>Algoritmo de cifrado: </translation>
+    </message>
+    <message>
+        <source>Storage: </source>
+        <translation>Almacenamiento: </translation>
+    </message>
+    <message>
+        <source>Do you have a discount code? Enter it here!</source>
+        <translation>¿Tienes un código de descuento? ¡Escríbelo aquí!</translation>
+    </message>
+    <message>
+        <source>Apply coupon</source>
+        <translation>Aplicar cupón</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+</context>
+<context>
+    <name>SignUpProgress</name>
+    <message>
+        <source>Verify email</source>
+        <translation>Verifica tu email</translation>
+    </message>
+    <message>
+        <source>Choose your storage plan</source>
+        <translation>Elige tu plan de almacenamiento</translation>
+    </message>
+    <message>
+        <source>Create your account</source>
+        <translation>Crea tu cuenta</translation>
+    </message>
+    <message>
+        <source>Add payment method</source>
+        <translation>Añade un método de pago</translation>
+    </message>
+    <message>
+        <source>Register now</source>
+        <translation>Regístrate</translation>
+    </message>
+</context>
+<context>
+    <name>SignUpSteps</name>
+    <message>
+        <source>This email address already exists.</source>
+        <translation>Esta dirección de email ya existe.</translation>
+    </message>
+    <message>
+        <source>Email validation failed: </source>
+        <translation>No se pudo validar el email: </translation>
+    </message>
+    <message>
+        <source>The verification code entered is not correct.</source>
+        <translation>El código de verificación no es correcto.</translation>
+    </message>
+    <message>
+        <source>Account creation failed: </source>
+        <translation>No se pudo crear la cuenta: </translation>
+    </message>
+    <message>
+        <source>Your account has been created successfully!</source>
+        <translation>¡Tu cuenta se ha creado correctamente!</translation>
+    </message>
+    <message>
+        <source>Your account is ready and comes with a 7-day free trial. Log in to start protecting your data.</source>
+        <translation>Tu cuenta está lista e incluye 7 días de prueba gratis. Inicia sesión para empezar a proteger tus datos.</translation>
+    </message>
+    <message>
+        <source>Your payment method could not be verified</source>
+        <translation>No se pudo verificar tu método de pago</translation>
+    </message>
+    <message>
+        <source>Your account has been created. You can set up the payment again on the web during your 7-day free trial. If you need help, write to %1.</source>
+        <translation>Tu cuenta se ha creado. Puedes volver a configurar el pago en la web durante tus 7 días de prueba. Si necesitas ayuda, escribe a %1.</translation>
+    </message>
+    <message>
+        <source>Configure payment on the web</source>
+        <translation>Configurar el pago en la web</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Please wait while we verify your payment method...</source>
+        <translation>Espera mientras verificamos tu método de pago...</translation>
+    </message>
+    <message>
+        <source>If no payment method is received within 5 minutes, the transaction will be cancelled.</source>
+        <translation>Si no recibimos un método de pago en 5 minutos, la operación se cancelará.</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Espera un momento...</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDrawers</name>
+    <message>
+        <source>It&apos;s time to update!</source>
+        <translation>¡Es hora de actualizar!</translation>
+    </message>
+    <message>
+        <source> is now available for your device with new features. Please, install it now.</source>
+        <translation> ya está disponible para tu dispositivo, con nuevas funciones. Instálalo ahora.</translation>
+    </message>
+    <message>
+        <source>What&apos;s new?</source>
+        <translation>¿Qué hay de nuevo?</translation>
+    </message>
+    <message>
+        <source>Remind me later</source>
+        <translation>Recordármelo más tarde</translation>
+    </message>
+    <message>
+        <source>Install update now</source>
+        <translation>Instalar ahora</translation>
+    </message>
+    <message>
+        <source>Corvane Desktop could not be updated</source>
+        <translation>No se pudo actualizar Corvane Desktop</translation>
+    </message>
+    <message>
+        <source>An error occurred while trying to update Corvane Desktop: %1. Please contact %2 for more information. The upgrade will be reattempted within 3 days.</source>
+        <translation>Se produjo un error al actualizar Corvane Desktop: %1. Escribe a %2 para más información. La actualización se volverá a intentar en 3 días.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Corvane Desktop updated successfully!</source>
+        <translation>¡Corvane Desktop se ha actualizado!</translation>
+    </message>
+    <message>
+        <source>Please, restart the app to complete the update.</source>
+        <translation>Reinicia la aplicación para completar la actualización.</translation>
+    </message>
+    <message>
+        <source>Restart now</source>
+        <translation>Reiniciar ahora</translation>
+    </message>
+    <message>
+        <source>Changelog: Corvane </source>
+        <translation>Novedades: Corvane </translation>
+    </message>
+</context>
+<context>
+    <name>UserManager</name>
+    <message>
+        <source>Error in action GET_PUBLIC_USER_INFO: Invalid id</source>
+        <translation>Error en la acción GET_PUBLIC_USER_INFO: identificador no válido</translation>
+    </message>
+    <message>
+        <source>NOT FOUND</source>
+        <translation>NO ENCONTRADO</translation>
+    </message>
+    <message>
+        <source>Password changed successfully</source>
+        <translation>Contraseña cambiada</translation>
+    </message>
+    <message>
+        <source>Invalid code</source>
+        <translation>Código no válido</translation>
+    </message>
+    <message>
+        <source>Two-factor authentication enabled</source>
+        <translation>Autenticación en dos pasos activada</translation>
+    </message>
+    <message>
+        <source>Two-factor authentication disabled</source>
+        <translation>Autenticación en dos pasos desactivada</translation>
+    </message>
+    <message>
+        <source>The verification code has been sent to your email address: </source>
+        <translation>El código de verificación se ha enviado a tu email: </translation>
+    </message>
+    <message>
+        <source>Error in action CREATE_CLIENT: Invalid id</source>
+        <translation>Error en la acción CREATE_CLIENT: identificador no válido</translation>
+    </message>
+</context>
+<context>
+    <name>VersionLogDrawer</name>
+    <message>
+        <source>Version log: Corvane </source>
+        <translation>Novedades: Corvane </translation>
+    </message>
+    <message>
+        <source>Corvane has been rebuilt to be faster and more stable, and to tell you plainly when something goes wrong.</source>
+        <translation>Hemos rediseñado Corvane para que sea más rápido y estable, y te diga con claridad cuándo algo falla.</translation>
+    </message>
+    <message>
+        <source>Transfers now run in parallel, up to ten times faster.</source>
+        <translation>Las transferencias van en paralelo, hasta diez veces más rápido.</translation>
+    </message>
+    <message>
+        <source>Get a report by email after every backup.</source>
+        <translation>Recibe un informe por email después de cada backup.</translation>
+    </message>
+    <message>
+        <source>Explore your local disks: copy, move, edit and delete local files without leaving the application.</source>
+        <translation>Explora tus discos locales: copia, mueve, edita y elimina ficheros sin salir de la aplicación.</translation>
+    </message>
+    <message>
+        <source>Open files, folders and shared drives from their links.</source>
+        <translation>Abre ficheros, carpetas y unidades compartidas desde su link.</translation>
+    </message>
+    <message>
+        <source>Paying users can now see and manage their billing.</source>
+        <translation>Los usuarios de pago ya pueden consultar y gestionar su facturación.</translation>
+    </message>
+    <message>
+        <source>Folder synchronization and online editing are faster.</source>
+        <translation>La sincronización de carpetas y la edición en línea son más rápidas.</translation>
+    </message>
+    <message>
+        <source>Keep several folders at hand with tabs in the cloud browser.</source>
+        <translation>Ten varias carpetas a mano con las pestañas del explorador de la nube.</translation>
+    </message>
+    <message>
+        <source>Meet Velmo: secure mail with threads, inboxes and contacts.</source>
+        <translation>Descubre Velmo: correo seguro con hilos, buzones y contactos.</translation>
     </message>
 </context>
 <context>

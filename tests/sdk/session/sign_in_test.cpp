@@ -1,10 +1,10 @@
+#include "support/authenticator.h"
 #include "support/command.h"
 #include "support/test_cloud.h"
 
 #include <gmock/gmock.h>
 
 #include <fstream>
-#include <regex>
 
 namespace corvane::test {
 namespace {
@@ -19,10 +19,7 @@ const std::string foreignKey(keyTextSize, 'A');
 struct SignInTest : testing::Test, TestCloud {
     /// What an authenticator shows for the enrolment link at the service's time.
     int codeFor(const std::string& url, int secondsLater = 0) {
-        std::smatch secret;
-        std::regex_search(url, secret, std::regex("^otpauth://totp/.*secret=([A-Z2-7]+)"));
-        const auto now = "@" + std::to_string(service.time() + secondsLater);
-        return std::stoi(runCommand({"oathtool", "--totp", "--base32", "--now", now, secret[1]}).output);
+        return std::stoi(authenticatorCode(url, service.time() + secondsLater));
     }
 
     std::string recoveryKeyOf(Client& signedIn) {
