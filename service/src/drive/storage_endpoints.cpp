@@ -1,16 +1,12 @@
+#include "drive/blob_file.h"
 #include "drive/blob_store.h"
 #include "drive/storage.h"
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <charconv>
 #include <system_error>
 
 namespace corvane::service {
 namespace {
-
-constexpr std::uint64_t blockSize = 1 << 20;
 
 struct Range {
     std::uint64_t offset;
@@ -43,38 +39,6 @@ std::optional<Range> rangeOf(std::string_view path, const Blob& blob) {
     return Range{*first, *last - *first + 1};
 }
 
-/// Several threads work on one blob at a time, each at its own offset.
-class BlobFile {
-public:
-    BlobFile(const std::filesystem::path& path, int flags)
-        : descriptor(::open(path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {
-        check(descriptor >= 0);
-    }
-    BlobFile(const BlobFile&) = delete;
-    BlobFile& operator=(const BlobFile&) = delete;
-    ~BlobFile() { ::close(descriptor); }
-
-    void write(std::uint64_t offset, std::string_view bytes) const {
-        check(::pwrite(descriptor, bytes.data(), bytes.size(), static_cast<off_t>(offset)) ==
-              std::ssize(bytes));
-    }
-
-    std::string read(Range range) const {
-        std::string bytes(range.length, '\0');
-        check(::pread(descriptor, bytes.data(), bytes.size(), static_cast<off_t>(range.offset)) ==
-              std::ssize(bytes));
-        return bytes;
-    }
-
-private:
-    static void check(bool succeeded) {
-        if (!succeeded)
-            throw std::system_error(errno, std::generic_category(), "storage");
-    }
-
-    int descriptor;
-};
-
 Reply upload(Context& context, const Post& post) {
     const std::string_view key = keyOf(post.path);
     std::optional<Blob> blob;
@@ -91,8 +55,7 @@ Reply upload(Context& context, const Post& post) {
     bool wanted = false;
     context.transact([&](Database& database) { wanted = admit(BlobStore(context, database)); });
     if (wanted) {
-        BlobFile(BlobStore::fileOf(context, blob->handle), O_WRONLY | O_CREAT)
-            .write(range->offset, post.body);
+        writeBlobFile(BlobStore::fileOf(context, blob->handle), range->offset, post.body);
         context.transact([&](Database& database) {
             if (BlobStore blobs(context, database); admit(blobs))
                 blobs.receive(*blob, range->offset, range->length);
@@ -115,7 +78,8 @@ Reply download(Context& context, const Post& post) {
     if (!range)
         return {Status::BadRequest, {}};
     try {
-        return {Status::Ok, BlobFile(BlobStore::fileOf(context, blob->handle), O_RDONLY).read(*range)};
+        return {Status::Ok,
+                readBlobFile(BlobStore::fileOf(context, blob->handle), range->offset, range->length)};
     } catch (const std::system_error&) {
         return {Status::NotFound, {}}; // A client would repeat any other failure without end.
     }

@@ -82,18 +82,21 @@ TEST_F(Browse, ARestartedClientAnswersFromItsCacheAndCatchesUp) {
 }
 
 TEST_F(Browse, LoadingAgainOrAFullReloadLosesNothing) {
-    makeFolders(root, {"top", "inner"});
+    const Handle top = makeFolders(root, {"top"});
+    makeFolders(top, {"inner"});
     client.ok(&Corvane::getNodes);
+    EXPECT_THAT(list(client, top), ElementsAre("inner"));
     catchUp();
-    service.forceFullReload();
-    watcher.ok(&Corvane::createFolder, root, "second");
-    watcher.events.take(EventType::ReloadFinished);
-    client.events.take(EventType::NodesAdded, [](const EventData& event) { return event.getFlag(); });
+    watcher.close();
+    makeFolders(root, {"second"});
+    client.close();
 
-    for (Client* each : {&client, &watcher}) {
-        EXPECT_THAT(list(*each, root), ElementsAre("second", "top"));
-        EXPECT_THAT(list(*each, find(*each, "/top")->getHandle()), ElementsAre("inner"));
-    }
+    service.forceFullReload(service::always);
+    watcher.restart();
+    watcher.events.take(EventType::ReloadFinished);
+    service.clearFaults();
+    EXPECT_THAT(list(watcher, root), ElementsAre("second", "top"));
+    EXPECT_THAT(list(watcher, top), ElementsAre("inner"));
 }
 
 } // namespace
