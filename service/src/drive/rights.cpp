@@ -74,7 +74,10 @@ Place Rights::writable(Handle node) const {
 
 Node Rights::published(ByteView publicHandle) const {
     const auto node = database.value<Handle>("SELECT node FROM links WHERE pubhandle = ?", publicHandle);
-    return required(NodeStore(database).find(node.value_or(0)), Code::NotFound);
+    Path path = NodeStore(database).pathTo(node.value_or(0));
+    // Deleting a file is the one way to withdraw its link, and the recycle bin is where a deleted file goes.
+    require(!path.empty() && path.front().kind() != NodeKind::BinRoot, Code::NotFound);
+    return std::move(path.back());
 }
 
 bool Rights::isReadableOrPublished(Handle node) const {

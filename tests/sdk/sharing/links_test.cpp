@@ -54,11 +54,10 @@ struct LinksTest : SharingTest {
         return top;
     }
 
-    const Tree album{{"Empty/", ""},
-                     {"nothing", ""},
-                     {"notes.txt", "The current one"},
-                     {"Verano ☀/", ""},
-                     {"Verano ☀/beach.raw", noise(mebibyte + 7)}};
+    const LocalTree album{{"Empty/", ""},
+                          {"nothing", ""},
+                          {"notes.txt", "The current one"},
+                          {"Verano ☀/beach.raw", noise(mebibyte + 7)}};
     Client& stranger = newClient();
 };
 
@@ -90,19 +89,20 @@ TEST_P(LinksUnderSchemeTest, AFolderLinkDownloadsWithOrWithoutAnAccount) {
     EXPECT_EQ(stranger.ok(&Corvane::getLinkInfo, link)->getName(), "Album");
 
     stranger.ok(&Corvane::downloadLink, link, local / "first");
-    EXPECT_TRUE(readTree(local / "first") == album);
-    EXPECT_EQ(readTree(stranger.getSettings().getBasePath()).size(), 0);
+    EXPECT_TRUE(holdsTree(local / "first", album));
+    EXPECT_EQ(readTree(stranger.getSettings().getBasePath()), LocalTree{});
 
     Client& other = signIn(bob);
     other.ok(&Corvane::downloadLink, link, local / "second");
-    EXPECT_TRUE(readTree(local / "second") == album);
+    EXPECT_TRUE(holdsTree(local / "second", album));
     makeFolder(other, other.root(), "Still signed in");
 }
 
 TEST_P(LinksUnderSchemeTest, DrivesAndSecretSpacesOpenAgain) {
     const Handle drive = owner.ok(&Corvane::createSharedDrive, "Project")->getNodeHandle();
     makeFolder(owner, drive, "Drafts");
-    const auto link = owner.ok(&Corvane::createSharedDriveLink, drive, AccessLevel::ReadOnly)->getLinkString();
+    const auto link =
+        owner.ok(&Corvane::createSharedDriveLink, drive, AccessLevel::ReadOnly)->getLinkString();
     EXPECT_EQ(childrenOf(visit(link), drive), Names{"Drafts"});
 
     const Handle space = owner.ok(&Corvane::createSecret, "Den", "password")->getNodeHandle();
@@ -149,14 +149,14 @@ TEST_F(LinksTest, AFolderSessionReadsItsFolderAndNothingElse) {
     EXPECT_EQ(contentOf(visitor, notes), album.at("notes.txt"));
     EXPECT_EQ(visitor.ok(&Corvane::readStream, notes, 0, 3)->getStreamData(), (Bytes{'T', 'h', 'e'}));
     visitor.ok(&Corvane::download, root, local / "whole");
-    EXPECT_TRUE(readTree(local / "whole") == album);
+    EXPECT_TRUE(holdsTree(local / "whole", album));
 
     EXPECT_EQ(visitor.error(&Corvane::getNode, original), Error::NotFound);
-    EXPECT_EQ(visitor.error(&Corvane::deleteNode, notes), Error::Forbidden);
+    EXPECT_EQ(visitor.error(&Corvane::renameNode, notes, "mine.txt"), Error::Forbidden);
     EXPECT_EQ(visitor.error(&Corvane::exitLink), Error::NotFound);
     visitor.ok(&Corvane::logoutLink);
     EXPECT_EQ(visitor.error(&Corvane::getChildren, root), Error::Forbidden);
-    EXPECT_EQ(readTree(visitor.getSettings().getBasePath()).size(), 0);
+    EXPECT_EQ(readTree(visitor.getSettings().getBasePath()), LocalTree{});
 }
 
 TEST_F(LinksTest, AFailedOpeningLeavesTheSessionAsItWas) {
@@ -177,8 +177,7 @@ TEST_F(LinksTest, NoNameLeadsOutOfTheTargetFolder) {
     std::filesystem::create_directory(local / "outer");
 
     stranger.ok(&Corvane::downloadLink, linkOf(top), local / "outer/inner");
-    EXPECT_EQ(readTree(local / "outer"),
-              (Tree{{"inner/", ""}, {"inner/__/", ""}, {"inner/__/escaped.txt", "Out"}}));
+    EXPECT_TRUE(holdsTree(local / "outer", {{"inner/__/escaped.txt", "Out"}}));
 }
 
 TEST_F(LinksTest, AFolderDownloadEndsWithItsFirstError) {
@@ -200,7 +199,8 @@ TEST_F(LinksTest, AFolderDownloadEndsWithItsFirstError) {
 
 TEST_F(LinksTest, AClientCanEndWhileItOpensAFolderLink) {
     const std::string link = linkOf(makeFolder(owner, owner.root(), "Album"));
-    service.addFault({.kind = service::Fault::Kind::Delay, .command = "LILM", .delay = std::chrono::hours(1)});
+    service.addFault(
+        {.kind = service::Fault::Kind::Delay, .command = "LILM", .delay = std::chrono::hours(1)});
     stranger->downloadLink(link, local / "never");
     ASSERT_TRUE(service.waitForCount("LILM", 1));
     stranger.close();

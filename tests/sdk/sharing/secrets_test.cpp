@@ -42,9 +42,12 @@ TEST_F(SecretsTest, OnlyTheRightRecoveryKeySetsANewPassword) {
     ASSERT_EQ(recovery.size(), 8 + 1 + 43);
 
     Client& second = signIn(alice);
-    EXPECT_EQ(second.error(&Corvane::recoverSecret, withWrongKey(recovery), "Den", "new"), Error::Cryptographic);
-    EXPECT_EQ(second.error(&Corvane::recoverSecret, recovery.substr(0, 9), "Den", "new"), Error::Cryptographic);
-    EXPECT_EQ(second.error(&Corvane::recoverSecret, recovery.substr(0, 8), "Den", "new"), Error::WrongParameters);
+    EXPECT_EQ(second.error(&Corvane::recoverSecret, withWrongKey(recovery), "Den", "new"),
+              Error::Cryptographic);
+    EXPECT_EQ(second.error(&Corvane::recoverSecret, recovery.substr(0, 9), "Den", "new"),
+              Error::Cryptographic);
+    EXPECT_EQ(second.error(&Corvane::recoverSecret, recovery.substr(0, 8), "Den", "new"),
+              Error::WrongParameters);
     EXPECT_EQ(signIn(bob).error(&Corvane::recoverSecret, recovery, "Den", "new"), Error::NotFound);
     EXPECT_EQ(namesOf(second.ok(&Corvane::getOpenSecrets)), Names{});
 
@@ -74,7 +77,8 @@ TEST_F(SecretsTest, LeavesNoNameOrKeyOnDisk) {
     owner.ok(&Corvane::renameNode, file, "scandal.txt");
     owner.ok(&Corvane::updateSecret, space, "Bolthole", "open sesame");
 
-    std::vector<std::string> secrets{"Hideaway", "Bolthole", "Confessions", "affair.txt", "scandal.txt", "butler"};
+    std::vector<std::string> secrets{"Hideaway",   "Bolthole",    "Confessions",
+                                     "affair.txt", "scandal.txt", "butler"};
     for (const Handle node : {space, folder, file}) {
         const Bytes key = owner.ok(&Corvane::getNode, node)->getNode()->getKey().value();
         secrets.emplace_back(key.begin(), key.end());

@@ -1,5 +1,4 @@
 #include "sharing_fixture.h"
-#include "support/command.h"
 
 namespace corvane::test {
 namespace {
@@ -23,8 +22,10 @@ struct SharedDrivesTest : SharingTest {
 
     static auto permissionsOf(Client& client, Handle drive) {
         std::map<std::string, AccessLevel> levels;
-        for (const auto& entry : *client.ok(&Corvane::getSharedDrivePermissions, drive)->getPermissions())
-            levels[entry->getHandle() ? entry->getBase64Handle() : entry->getName()] = entry->getAccessLevel();
+        const auto entries = client.ok(&Corvane::getSharedDrivePermissions, drive)->getPermissions();
+        for (const auto& entry : *entries)
+            levels[entry->getHandle() ? entry->getBase64Handle() : entry->getName()] =
+                entry->getAccessLevel();
         return levels;
     }
 
@@ -49,7 +50,8 @@ TEST_F(SharedDrivesTest, AGuestMayDoWhatItWasGivenAndNoMore) {
 
     shareWithGuest(AccessLevel::ReadWrite);
     const Handle answer = makeFile(guest, drive, "answer.txt", "Step two");
-    owner.events.take(EventType::NodesAdded, [&](auto& event) { return event.getNode()->getHandle() == answer; });
+    owner.events.take(EventType::NodesAdded,
+                      [&](auto& event) { return event.getNode()->getHandle() == answer; });
     EXPECT_EQ(contentOf(owner, answer), "Step two");
     owner.ok(&Corvane::renameNode, plan, "old plan.txt");
     guest.events.take(EventType::NodeRenamed);
@@ -95,9 +97,12 @@ TEST_F(SharedDrivesTest, LinksOpenTheDriveAtTheirLevel) {
     EXPECT_EQ(reader.error(&Corvane::getNode, owner.root()), Error::NotFound);
 
     owner.events.clear();
-    const Handle note = makeFile(visit(writing), drive, "note.txt", "From a visitor");
+    Client& writer = visit(writing);
+    const Handle note = makeFile(writer, drive, "note.txt", "From a visitor");
     owner.events.take(EventType::NodesAdded);
     EXPECT_EQ(contentOf(owner, note), "From a visitor");
+    writer.ok(&Corvane::deleteNode, note);
+    owner.events.take(EventType::NodeDeleted);
 
     // Whoever has the key could use any link that it learned of.
     shareWithGuest(AccessLevel::ReadOnly);
@@ -143,8 +148,7 @@ TEST_F(SharedDrivesTest, ARefusedStepIsReportedAndChangesNothing) {
 }
 
 TEST_F(SharedDrivesTest, NothingIsSharedWithAnAccountThatHasNoPublicKey) {
-    const auto cleared = runCommand({"sqlite3", serviceFolder() / "service.db", ".timeout 10000", "UPDATE accounts SET publicKey = x''"});
-    ASSERT_EQ(cleared.status, 0);
+    service.failCommand("ACIM", Error::Success); // An answer with nothing in it.
     EXPECT_EQ(owner.error(&Corvane::shareDrive, drive, bob.account), Error::Cryptographic);
     EXPECT_EQ(service.count("SHFM"), 0);
 }

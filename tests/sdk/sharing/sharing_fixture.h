@@ -1,18 +1,16 @@
 #pragma once
 
+#include "support/local_tree.h"
 #include "support/test_cloud.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include <algorithm>
 #include <set>
 
 namespace corvane::test {
 
 using Names = std::set<std::string>;
-
-/// The contents of files by their paths; a folder's path ends with a slash.
-using Tree = std::map<std::string, std::string>;
 
 struct SharingTest : testing::Test, TestCloud {
     static Handle makeFolder(Client& client, Handle parent, const std::string& name) {
@@ -20,7 +18,9 @@ struct SharingTest : testing::Test, TestCloud {
     }
 
     Handle makeFile(Client& client, Handle parent, const std::string& name, const std::string& content) {
-        return client.ok(&Corvane::upload, local.write("up/" + name, content), parent)->getNode()->getHandle();
+        return client.ok(&Corvane::upload, local.write("up/" + name, content), parent)
+            ->getNode()
+            ->getHandle();
     }
 
     std::string contentOf(Client& client, Handle file) {
@@ -38,18 +38,6 @@ struct SharingTest : testing::Test, TestCloud {
 
     static Names childrenOf(Client& client, Handle folder) {
         return namesOf(client.ok(&Corvane::getChildren, folder));
-    }
-
-    static Tree readTree(const std::filesystem::path& top) {
-        Tree tree;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(top)) {
-            const std::string path = entry.path().lexically_relative(top);
-            if (entry.is_directory())
-                tree[path + '/'];
-            else
-                tree[path] = readFile(entry.path());
-        }
-        return tree;
     }
 
     static bool anyFileHolds(const std::filesystem::path& folder, std::string_view text) {

@@ -56,8 +56,9 @@ uint64_t drawInstanceId(const CryptoModule& crypto) {
 
 /// Each member may use those above it.
 struct ApiManager::Components final : RequestChannel::Owner {
-    Components(ApiManager& api, MultiListener& target, Loop& mainLoop, const CorvaneSettings& settings)
-        : api(api), target(target), mainLoop(mainLoop), settings(settings) {}
+    Components(ApiManager& api, MultiListener& target, Loop& mainLoop, const CorvaneSettings& settings,
+               Cache cache)
+        : api(api), target(target), mainLoop(mainLoop), settings(settings), cache(cache) {}
 
     ~Components() {
         network.close();
@@ -74,6 +75,7 @@ struct ApiManager::Components final : RequestChannel::Owner {
     MultiListener& target;
     Loop& mainLoop;
     const CorvaneSettings settings;
+    const Cache cache;
     const Deployment& deployment = settings.getDeployment();
     bool isClosed = false;
 
@@ -88,7 +90,8 @@ struct ApiManager::Components final : RequestChannel::Owner {
     FilesystemModule filesystem{filesystemLoop.get(), &mainLoop, settings.getDisk()};
     const uint64_t instanceId = drawInstanceId(crypto);
 
-    Cloud cloud{&cryptoManager, &cacheDatabase, &mainLoop, settings.getBasePath()};
+    Cloud cloud{&cryptoManager, cache == Cache::OnDisk ? &cacheDatabase : nullptr, &mainLoop,
+                settings.getBasePath()};
     std::map<std::string, Action> inboxLinks;
     RequestChannel channel{*this, network.getHttp(), deployment};
     ExecutionManager execution{api, target};
@@ -101,9 +104,9 @@ struct ApiManager::Components final : RequestChannel::Owner {
     SessionManager sessions{api, channel, execution};
 };
 
-ApiManager::ApiManager(MultiListener& target, Loop& mainLoop, const CorvaneSettings& settings) {
+ApiManager::ApiManager(MultiListener& target, Loop& mainLoop, const CorvaneSettings& settings, Cache cache) {
     LOG_INFO("Initializing CORVANE SDK version {} ({} - {})", sdkVersion, getBuildId(), getBuildType());
-    components = std::make_unique<Components>(*this, target, mainLoop, settings);
+    components = std::make_unique<Components>(*this, target, mainLoop, settings, cache);
     addAllActions(components->execution.getDirectory());
 }
 

@@ -36,8 +36,11 @@ struct Session;
 /// DESTROY action to its finish, stop and join the main loop, then destroy it.
 class ApiManager {
 public:
+    enum class Cache { OnDisk, InMemory };
+
     /// `target` hears every report and event, on `mainLoop`, which must be running. Both outlive the manager.
-    ApiManager(MultiListener& target, Loop& mainLoop, const CorvaneSettings& settings);
+    ApiManager(MultiListener& target, Loop& mainLoop, const CorvaneSettings& settings,
+               Cache cache = Cache::OnDisk);
     ~ApiManager();
 
     /// Gives the action its id and runs it.

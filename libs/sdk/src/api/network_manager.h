@@ -25,7 +25,8 @@ public:
     /// end.
     void close();
 
-    void setProxy(std::optional<ProxySettings> proxy) { http->setProxy(std::move(proxy)); }
+    void setProxy(std::optional<ProxySettings> proxy) { http->setProxy(proxyInUse = std::move(proxy)); }
+    const std::optional<ProxySettings>& getProxy() const { return proxyInUse; }
 
     /// Tries to reach the service through `proxy`, or directly. The proxy in use stays as it is.
     void testProxy(std::optional<ProxySettings> proxy, DownloadCallback done);
@@ -51,6 +52,7 @@ private:
     Loop& mainLoop;
     const Deployment& deployment;
     const std::unique_ptr<HttpModule> http;
+    std::optional<ProxySettings> proxyInUse;
     std::list<OneOff> oneOffs;
     Connectivity connectivity = Connectivity::Recovered;
 };

@@ -1,5 +1,6 @@
 #include "corvane/node_data.h"
 #include "transfer/backup_transfer_actions.h"
+#include "transfer/download_folder_link_transfer_action.h"
 #include "transfer/download_folder_transfer_action.h"
 #include "transfer/single_transfer_action.h"
 #include "transfer/upload_folder_transfer_action.h"
@@ -20,7 +21,7 @@ std::shared_ptr<TransferActionProcessor> chooseTransferAction(ActionProcessor& o
 
     case ActionType::Download:
         if (action->getLink() && (type == NodeType::Folder || type == NodeType::Share))
-            return nullptr;
+            return std::make_shared<DownloadFolderLinkTransferAction>(owner, api, action);
         if (action->getLink() || action->getNode()->isFile())
             return std::make_shared<SingleTransferAction>(owner, api, action, TransferDirection::Download);
         return std::make_shared<DownloadFolderTransferAction>(owner, api, action);

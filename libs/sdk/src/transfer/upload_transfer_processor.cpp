@@ -153,6 +153,9 @@ void UploadTransferProcessor::takeUrl(const Action& request) {
         transfer->getActionData()->setError(Error::QuotaExceeded);
         return failFile(Error::QuotaExceeded);
     }
+    // Such as a drive that was shared for reading only: asking again would not help.
+    if (request->getError().is(Error::Forbidden))
+        return failFile(Error::Forbidden);
     if (request->getTextString().empty())
         return retry("Upload url is not set");
     transfer->setRequestText(request->getText());
