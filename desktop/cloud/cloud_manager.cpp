@@ -1,0 +1,205 @@
+#include "cloud/cloud_manager.h"
+
+#include "cloud/node_rows.h"
+#include "corvane/corvane.h"
+
+#include <QKeyEvent>
+
+using corvane::EventType;
+
+CloudManager::CloudManager()
+    : eventListener([this](const auto& event) { onEvent(*event); }),
+      actionListener([this](const Action& action) { onActionFinish(action); }) {
+    getSdk()->addActionListener(&actionListener);
+    getSdk()->addEventListener(&eventListener);
+    getLinkSdk()->addEventListener(&eventListener);
+    QCoreApplication::instance()->installEventFilter(this);
+    connect(this, &Manager::reloadChildren, this, [this](const QString& parentHandle) {
+        if (parentHandle == browser.getCurrentNode().handle)
+            browser.refresh();
+    });
+}
+
+CloudManager::~CloudManager() {
+    getSdk()->removeActionListener(&actionListener);
+    getSdk()->removeEventListener(&eventListener);
+    getLinkSdk()->removeEventListener(&eventListener);
+}
+
+void CloudManager::setPath(const QString& text, bool isTarget) {
+    (isTarget ? targetPath : path) = text;
+    emit pathChanged();
+}
+
+void CloudManager::setOrder(int order) {
+    browser.order = order;
+    browser.refresh();
+    emit orderChanged();
+}
+
+Manager::SdkPtr CloudManager::activeSdk() const {
+    return browser.context.isLink ? getLinkSdk() : getSdk();
+}
+
+std::optional<corvane::Handle> CloudManager::checkHandle(const QString& decimal, const char* label) {
+    const auto handle = parseHandle(decimal);
+    if (!handle)
+        emit sendError(tr("Error in action %1: Invalid id").arg(label));
+    return handle;
+}
+
+corvane::ActionListener* CloudManager::orShowError(Completion next) {
+    return onFinish([this, next = std::move(next)](const Action& action) {
+        failed(action) ? showActionError(action) : next(action);
+    });
+}
+
+void CloudManager::beginWork() {
+    ++runningWork;
+    setLoading(true);
+}
+
+void CloudManager::endWork() {
+    if (--runningWork == 0)
+        setLoading(false);
+}
+
+void CloudManager::getChildren(QString handle, int order) {
+    if (const auto folder = checkHandle(handle, "GET_CHILDREN")) {
+        browser.order = order;
+        browser.showFolder(*folder);
+    }
+}
+
+void CloudManager::setupLinkAsCurrentNode() {
+    browser.show([](const CloudBrowser::Deliver& deliver) {
+        deliver(Listing{QString::number(Utils::LINK_ROOT), pseudoRootRow(Utils::LINK_ROOT, tr("Corvane Link")), {}});
+    });
+}
+
+int CloudManager::getChildrenCountByName(QString name) {
+    return static_cast<int>(versionsOf({name}).size());
+}
+
+QVariantMap CloudManager::getChildrenPage(QString search, int tag, int page) {
+    const ChildList& children = browser.getChildren();
+    const std::vector<int> matching = children.matching(search, tag);
+    const int total = static_cast<int>(matching.size());
+    page = std::clamp(page, 0, std::max(0, total - 1) / Utils::PAGE_LIMIT);
+
+    QVariantList rows;
+    const int first = page * Utils::PAGE_LIMIT;
+    for (const int index : std::span(matching).subspan(first, std::min<int>(Utils::PAGE_LIMIT, total - first))) {
+        rows << QVariant::fromValue(children.row(index));
+        pictures.fetch(*children.node(index));
+    }
+    return {{"total", total}, {"page", page}, {"rows", rows}};
+}
+
+void CloudManager::setupContext(QString handle) {
+    if (const auto root = checkHandle(handle, "SETUP_CONTEXT"))
+        browser.setupContext(*root);
+}
+
+void CloudManager::getNodeByHandle(QString handle) {
+    if (const auto node = checkHandle(handle, "GET_NODE_BY_ID"))
+        browser.enter(*node);
+}
+
+void CloudManager::getNodeNameByHandle(QString handle) {
+    const auto node = checkHandle(handle, "GET_NODE_BY_ID");
+    if (!node)
+        return;
+    activeSdk()->getNode(*node, onFinish([this](const Action& found) {
+        if (failed(found))
+            showActionError(found);
+        emit nodeNameLoaded(failed(found) ? tr("NOT FOUND") : toQString(found->getNode()->getName()));
+    }));
+}
+
+void CloudManager::getNodePath(QString handle, bool isTarget) {
+    const corvane::Handle node = parseHandle(handle).value_or(0);
+    if (!node)
+        return;
+    activeSdk()->getNodePath(
+        node, orShowError([this, isTarget](const Action& found) { setPath(toQString(found->getText()), isTarget); }));
+}
+
+void CloudManager::clear() {
+    browser.clear();
+    choices.clear();
+    path.clear();
+    targetPath.clear();
+}
+
+void CloudManager::getVersions(QString parentHandle, QString name) {
+    if (const auto folder = checkHandle(parentHandle, "GET_VERSIONS"))
+        choices.listVersions(*folder, name);
+}
+
+void CloudManager::moveNodesByName(QStringList names, QString newParentHandle) {
+    moveNodes(versionsOf(names), newParentHandle);
+}
+
+void CloudManager::upload(QStringList paths, QString parentHandle) {
+    if (const auto parent = checkHandle(parentHandle, "UPLOAD"))
+        transfers.upload(activeSdk(), paths, *parent);
+}
+
+QStringList CloudManager::versionsOf(const QStringList& names) const {
+    QStringList handles;
+    for (const QString& name : names)
+        handles << browser.getChildren().versionsOf(name);
+    return handles;
+}
+
+bool CloudManager::eventFilter(QObject* watched, QEvent* event) {
+    const bool pressed = event->type() == QEvent::KeyPress;
+    if ((pressed || event->type() == QEvent::KeyRelease) &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Control && std::exchange(ctrlPressed, pressed) != pressed)
+        emit ctrlChanged(pressed);
+    return Manager::eventFilter(watched, event);
+}
+
+void CloudManager::onEvent(const corvane::EventData& event) {
+    switch (event.getType()) {
+    case EventType::NodesAdded:
+    case EventType::NodeDeleted:
+    case EventType::NodeRenamed:
+    case EventType::MetadataAdded: return onNodeEvent(event);
+    case EventType::NodeMoved:
+    case EventType::ReloadFinished: return browser.refresh();
+    case EventType::ConnectivityChanged:
+        return onConnectivityChanged(event.getState() == corvane::Connectivity::Recovered);
+    default: return;
+    }
+}
+
+void CloudManager::onNodeEvent(const corvane::EventData& event) {
+    const corvane::NodePtr& node = event.getNode();
+    if (!node)
+        return;
+    // What is deleted or renamed may lie above the shown folder.
+    const bool mayHoldShownFolder = node->isNotFile() && event.getType() != EventType::NodesAdded;
+    if (node->isSecretOrSharedDrive() || mayHoldShownFolder)
+        browser.refresh();
+    else
+        emit reloadChildren(toDecimal(node->getParentHandle()));
+}
+
+void CloudManager::onConnectivityChanged(bool online) {
+    if (online) {
+        emit sendMessage(tr("Internet connection recovered"));
+        emit setLoaderText(tr("Please wait while we decrypt your data..."));
+    } else {
+        const QString text =
+            tr("Connection lost. Please, check your Internet connection and/or your proxy server settings");
+        emit sendError(text);
+        emit setLoaderText(text);
+    }
+}
+
+void CloudManager::onActionFinish(const Action& action) {
+    if (action->getType() == corvane::ActionType::UploadMetadata && !failed(action) && action->getNode())
+        emit reloadChildren(toDecimal(action->getNode()->getParentHandle()));
+}

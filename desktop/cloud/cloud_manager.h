@@ -1,0 +1,144 @@
+#pragma once
+
+#include "cloud/cloud_browser.h"
+#include "cloud/node_choices.h"
+#include "cloud/node_operations.h"
+#include "cloud/node_transfers.h"
+#include "cloud/picture_cache.h"
+#include "corvane/listeners.h"
+
+/// What the cloud page calls to browse and change the drive. The state and the work lie in the helpers at
+/// the end of the class, one for each subject, which answer through this object's signals.
+///
+/// Handles are decimal texts. A getter gives an empty row for an index outside its list.
+class CloudManager : public Manager {
+    Q_OBJECT
+    Q_PROPERTY(QString path READ getPath WRITE setPath NOTIFY pathChanged)
+    Q_PROPERTY(QString targetPath READ getTargetPath WRITE setTargetPath NOTIFY pathChanged)
+    Q_PROPERTY(int order READ getOrder WRITE setOrder NOTIFY orderChanged)
+
+public:
+    CloudManager();
+    ~CloudManager() override;
+
+    QString getPath() const { return path; }
+    QString getTargetPath() const { return targetPath; }
+    void setPath(const QString& text, bool isTarget = false);
+    void setTargetPath(const QString& text) { setPath(text, true); }
+    int getOrder() const { return browser.order; }
+    void setOrder(int order);
+
+    /// The link's SDK object while a public link is browsed, and else the account's.
+    SdkPtr activeSdk() const;
+
+    /// Parses a handle, or sends the error for the operation that `label` names.
+    std::optional<corvane::Handle> checkHandle(const QString& decimal, const char* label);
+
+    /// As `onSuccess`, but leaves the loading cover to the work that holds it.
+    [[nodiscard]] corvane::ActionListener* orShowError(Completion next);
+
+    /// The cover stays until all work that has begun has ended.
+    void beginWork();
+    void endWork();
+
+signals:
+    // Browsing.
+    void printChildren(QString parentHandle);
+    void reloadThumbnail(QString nodeHandle, QString thumbPath);
+    void setupCurrentNode();
+    void pathChanged();
+    void contextChanged();
+    void orderChanged();
+    void reloadTargets();
+    void reloadVersions();
+    void nodeNameLoaded(QString name);
+    void ctrlChanged(bool ctrlPressed);
+
+    /// The shown folder is gone, and only the page knows the view to go back to.
+    void homeRequested();
+
+    // Changes to the drive.
+    void forceLogout();
+    void hashVerified();
+    void reloadSnapshots();
+    void folderDeleted(QString handle);
+
+public slots:
+    // Browsing.
+    void getChildrenByRootType(int rootType) { browser.showRoot(rootType); }
+    void getChildren(QString handle, int order);
+    void getSharedItems() { browser.showSharedItems(); }
+    void setupLinkAsCurrentNode();
+    void setSortOrderType(int order) { setOrder(order); }
+    int getChildrenCount() { return browser.getChildren().count(); }
+    int getChildrenCountByName(QString name);
+    ChildType getChild(int idx) { return browser.getChildren().row(idx); }
+
+    /// Of the rows that match: `total`, and the `rows` of `page`, which becomes the last one if it lies
+    /// beyond. The tag -1 matches all. Fetches the thumbnails that these rows lack.
+    QVariantMap getChildrenPage(QString search, int tag, int page);
+
+    ChildType getCurrentNode() { return browser.getCurrentNode(); }
+    ContextType getContext() { return browser.context; }
+    void setupContext(QString handle);
+    void setupContextLink(bool isLink) { browser.context.isLink = isLink; }
+    void getNodeByHandle(QString handle);
+    void getNodeNameByHandle(QString handle);
+    void getNodePath(QString handle, bool isTarget = false);
+    QString getThumbnail(QString handle) { return PictureCache::thumbnail(handle); }
+    QString getPreview(QString handle) { return PictureCache::preview(handle); }
+
+    /// Forgets what the user who signs out has seen.
+    void clear();
+
+    // The node selector.
+    void getTargets(QString handle, bool isNest = false) { choices.listTargets(handle, isNest); }
+    int getTargetsCount() { return choices.getTargetsCount(); }
+    ChildType getTarget(int idx) { return choices.getTarget(idx); }
+    ChildType getSelectedTarget() { return choices.getSelectedTarget(); }
+    void getVersions(QString parentHandle, QString name);
+    int getVersionsCount() { return choices.getVersions().count(); }
+    ChildType getVersion(int idx) { return choices.getVersions().row(idx); }
+
+    // Changes to the drive. "By name" means every version of that file in the shown folder.
+    void createFolder(QString parentHandle, QString name) { operations.createFolder(parentHandle, name); }
+    void rename(QStringList nodes, QString newName) { operations.rename(nodes, newName); }
+    void renameNodesByName(QString name, QString newName) { rename(versionsOf({name}), newName); }
+    void renameDevice(QString handle, QString newName) { operations.renameDevice(handle, newName); }
+    void copyNodes(QStringList nodes, QString newParentHandle) { operations.copy(nodes, newParentHandle); }
+    void moveNodes(QStringList nodes, QString newParentHandle) { operations.move(nodes, newParentHandle); }
+    void moveNodesByName(QStringList names, QString newParentHandle);
+    void deleteNodes(QStringList nodes) { operations.remove(nodes); }
+    void deleteNodesByName(QString name) { deleteNodes(versionsOf({name})); }
+    void emptyBin() { operations.emptyBin(); }
+    void setNodeTag(QString handle, int tag) { operations.setTag(handle, tag); }
+    void verifyHash(QString hash, QString localPath) { operations.verifyHash(hash, localPath); }
+
+    // Transfers.
+    void upload(QStringList paths, QString parentHandle);
+    void download(QStringList nodes, QString path) { transfers.download(nodes, path); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QStringList versionsOf(const QStringList& names) const;
+    void onEvent(const corvane::EventData& event);
+    void onNodeEvent(const corvane::EventData& event);
+    void onConnectivityChanged(bool online);
+    void onActionFinish(const Action& action);
+
+    QString path;
+    QString targetPath;
+    bool ctrlPressed = false;
+    int runningWork = 0;
+    corvane::EventListener eventListener;
+    corvane::ActionListener actionListener;
+
+public:
+    CloudBrowser browser{*this};
+    NodeChoices choices{*this};
+    NodeOperations operations{*this};
+    NodeTransfers transfers{*this};
+    PictureCache pictures{*this};
+};

@@ -1,0 +1,99 @@
+#include "cloud/node_transfers.h"
+
+#include "cloud/cloud_manager.h"
+#include "cloud/node_chain.h"
+#include "corvane/corvane.h"
+
+#include <QUrl>
+
+using corvane::ActionListener;
+using corvane::Handle;
+using corvane::NodeList;
+using corvane::NodePtr;
+
+namespace {
+
+constexpr int64_t secondsBetweenVersions = 60;
+constexpr uint64_t bytesOfAllVersions = 1ULL << 30;
+
+QString toLocalPath(const QString& pathOrUrl) {
+    return pathOrUrl.startsWith("file:") ? QUrl(pathOrUrl).toLocalFile() : pathOrUrl;
+}
+
+QString withoutClosingSeparator(QString path) {
+    if (path.size() > 1 && path.endsWith('/'))
+        path.chop(1);
+    return path;
+}
+
+} // namespace
+
+void NodeTransfers::upload(const Manager::SdkPtr& sdk, QStringList paths, Handle parent, Uploaded uploaded) {
+    if (paths.isEmpty())
+        return;
+    const QString path = withoutClosingSeparator(toLocalPath(paths.takeFirst()));
+    const auto onUploaded = [=, this](const Action& action) {
+        const NodePtr node = action->getNode();
+        if (uploaded)
+            uploaded(Manager::toFolderPath(path), node);
+        if (node && node->isFile())
+            cleanVersions(sdk, node);
+        emit manager.reloadChildren(toDecimal(parent));
+        if (paths.isEmpty())
+            emit manager.sendMessage(CloudManager::tr("Nodes uploaded successfully"));
+        upload(sdk, paths, parent, uploaded);
+    };
+    sdk->upload(path.toStdString(), parent, manager.orShowError(onUploaded));
+}
+
+void NodeTransfers::download(const QStringList& nodes, const QString& folder) {
+    const std::string destination = Manager::toFolderPath(toLocalPath(folder)).toStdString();
+    const auto step = [sdk = manager.activeSdk(), destination](Handle node, ActionListener* listener) {
+        sdk->download(node, destination, listener);
+    };
+    runChain(manager, {.handles = nodes,
+                       .label = "DOWNLOAD",
+                       .successText = CloudManager::tr("Download finished successfully"),
+                       .covers = false,
+                       .step = step});
+}
+
+void NodeTransfers::cleanVersions(const Manager::SdkPtr& sdk, const NodePtr& uploaded) {
+    const auto onDeleted = [this, uploaded](const Action& deleted) {
+        // The clean-up after another upload of the file may have been there first.
+        if (failed(deleted) && !deleted->getError().is(corvane::Error::NotFound))
+            manager.showActionError(deleted);
+        emit manager.reloadChildren(toDecimal(uploaded->getParentHandle()));
+    };
+    const auto onListed = [=, this](const Action& listed) {
+        NodeList versions;
+        std::ranges::copy_if(*listed->getNodes(), std::back_inserter(versions),
+                             [&](const NodePtr& file) { return file->getName() == uploaded->getName(); });
+        for (const NodePtr& version : surplusVersions(versions, uploaded->getHandle()))
+            sdk->deleteNodeByHandle(version->getHandle(), manager.onFinish(onDeleted));
+    };
+    sdk->getSortedChildrenMode1(uploaded->getParentHandle(), corvane::SortOrder::CreationTime,
+                                manager.orShowError(onListed));
+}
+
+NodeList surplusVersions(const NodeList& versions, Handle uploaded) {
+    NodeList surplus, kept;
+    for (size_t index = 0; index < versions.size(); ++index) {
+        const NodePtr& version = versions[index];
+        const bool replacedSoon =
+            index + 1 < versions.size() &&
+            versions[index + 1]->getCreationTime() - version->getCreationTime() < secondsBetweenVersions;
+        (replacedSoon && version->getHandle() != uploaded ? surplus : kept).push_back(version);
+    }
+
+    uint64_t total = 0;
+    for (const NodePtr& version : kept)
+        total += version->getSize();
+    for (size_t index = 0; index + 1 < kept.size() && total > bytesOfAllVersions; ++index) {
+        if (kept[index]->getHandle() == uploaded)
+            break;
+        total -= kept[index]->getSize();
+        surplus.push_back(kept[index]);
+    }
+    return surplus;
+}

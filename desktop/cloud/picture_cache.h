@@ -1,0 +1,27 @@
+#pragma once
+
+#include "shell/manager.h"
+
+#include <QSet>
+
+class CloudManager;
+
+/// The thumbnails and previews of image files, kept in the data folder under the node's handle.
+class PictureCache {
+public:
+    explicit PictureCache(CloudManager& manager) : manager(manager) {}
+
+    /// The path of the cached picture, or empty.
+    static QString thumbnail(const QString& handle);
+    static QString preview(const QString& handle);
+    static void remove(const QString& handle);
+
+    /// Fetches the pictures of an image whose thumbnail is not cached. A failure is silent.
+    void fetch(const corvane::NodeData& node);
+
+private:
+    void onThumbnailFetched(const Manager::SdkPtr& sdk, corvane::Handle node);
+
+    CloudManager& manager;
+    QSet<corvane::Handle> fetching;
+};
