@@ -42,7 +42,8 @@ ChildList ChildList::ofFolder(const NodeList& nodes) {
         if (auto& holder = newest[node->getName()]; !holder || isNewer(*node, *holder))
             holder = node.get();
     }
-    list.appendIf(nodes, [&](const NodeData& node) { return !node.isFile() || newest[node.getName()] == &node; });
+    list.appendIf(nodes,
+                  [&](const NodeData& node) { return !node.isFile() || newest[node.getName()] == &node; });
     return list;
 }
 

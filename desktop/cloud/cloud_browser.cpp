@@ -100,7 +100,7 @@ void CloudBrowser::showRootOfContext() {
         emit manager.homeRequested();
 }
 
-void CloudBrowser::listFolder(const Manager::SdkPtr& sdk, Handle folder, Deliver deliver) {
+void CloudBrowser::listFolder(corvane::Corvane* sdk, Handle folder, Deliver deliver) {
     const auto onListed = [=, this, view = latestView](const Action& listed) {
         if (listed->getError().is(corvane::Error::NotFound) && view == latestView) {
             deliver({});
@@ -111,14 +111,14 @@ void CloudBrowser::listFolder(const Manager::SdkPtr& sdk, Handle folder, Deliver
                 manager.showActionError(listed);
             return deliver({});
         }
-        if (listed->getNode()->getType() == NodeType::SharedDrive && sdk == Manager::getSdk())
+        if (listed->getNode()->getType() == NodeType::SharedDrive && sdk == Manager::getSdk().get())
             return addNestedDrives(sdk, listed, deliver);
         deliver(folderListing(listed));
     };
     sdk->getSortedChildren(folder, SortOrder{order}, manager.onFinish(onListed));
 }
 
-void CloudBrowser::addNestedDrives(const Manager::SdkPtr& sdk, const Action& listed, Deliver deliver) {
+void CloudBrowser::addNestedDrives(corvane::Corvane* sdk, const Action& listed, Deliver deliver) {
     sdk->getSharedDrives(orFail(deliver, [=](const Action& drives) {
         Listing listing = folderListing(listed);
         listing.children.appendIf(*drives->getNodes(), [&](const NodeData& drive) {
@@ -163,13 +163,13 @@ void CloudBrowser::setCurrentNode(ChildType node) {
 // A tab or a backup can lead straight into a folder of another root, so the context cannot be inherited.
 void CloudBrowser::findRootAbove(Handle node) {
     manager.activeSdk()->getNode(node, whileShown([this](const Action& found) {
-        if (failed(found))
-            return;
-        if (setsContext(*found->getNode()))
-            adoptContext(*found->getNode());
-        else if (const Handle parent = found->getNode()->getParentHandle())
-            findRootAbove(parent);
-    }));
+                                     if (failed(found))
+                                         return;
+                                     if (setsContext(*found->getNode()))
+                                         adoptContext(*found->getNode());
+                                     else if (const Handle parent = found->getNode()->getParentHandle())
+                                         findRootAbove(parent);
+                                 }));
 }
 
 void CloudBrowser::setupContext(Handle root) {

@@ -60,8 +60,8 @@ private:
     void take(Listing listing);
     void fetchAgain();
 
-    void listFolder(const Manager::SdkPtr& sdk, corvane::Handle folder, Deliver deliver);
-    void addNestedDrives(const Manager::SdkPtr& sdk, const Action& listed, Deliver deliver);
+    void listFolder(corvane::Corvane* sdk, corvane::Handle folder, Deliver deliver);
+    void addNestedDrives(corvane::Corvane* sdk, const Action& listed, Deliver deliver);
     void listSharedItems(corvane::Handle root, Deliver deliver);
 
     void findRootAbove(corvane::Handle node);

@@ -37,8 +37,8 @@ void CloudManager::setOrder(int order) {
     emit orderChanged();
 }
 
-Manager::SdkPtr CloudManager::activeSdk() const {
-    return browser.context.isLink ? getLinkSdk() : getSdk();
+corvane::Corvane* CloudManager::activeSdk() const {
+    return (browser.context.isLink ? getLinkSdk() : getSdk()).get();
 }
 
 std::optional<corvane::Handle> CloudManager::checkHandle(const QString& decimal, const char* label) {
@@ -73,7 +73,8 @@ void CloudManager::getChildren(QString handle, int order) {
 
 void CloudManager::setupLinkAsCurrentNode() {
     browser.show([](const CloudBrowser::Deliver& deliver) {
-        deliver(Listing{QString::number(Utils::LINK_ROOT), pseudoRootRow(Utils::LINK_ROOT, tr("Corvane Link")), {}});
+        deliver(Listing{
+            QString::number(Utils::LINK_ROOT), pseudoRootRow(Utils::LINK_ROOT, tr("Corvane Link")), {}});
     });
 }
 
@@ -89,7 +90,8 @@ QVariantMap CloudManager::getChildrenPage(QString search, int tag, int page) {
 
     QVariantList rows;
     const int first = page * Utils::PAGE_LIMIT;
-    for (const int index : std::span(matching).subspan(first, std::min<int>(Utils::PAGE_LIMIT, total - first))) {
+    for (const int index :
+         std::span(matching).subspan(first, std::min<int>(Utils::PAGE_LIMIT, total - first))) {
         rows << QVariant::fromValue(children.row(index));
         pictures.fetch(*children.node(index));
     }
@@ -121,8 +123,9 @@ void CloudManager::getNodePath(QString handle, bool isTarget) {
     const corvane::Handle node = parseHandle(handle).value_or(0);
     if (!node)
         return;
-    activeSdk()->getNodePath(
-        node, orShowError([this, isTarget](const Action& found) { setPath(toQString(found->getText()), isTarget); }));
+    activeSdk()->getNodePath(node, orShowError([this, isTarget](const Action& found) {
+                                 setPath(toQString(found->getText()), isTarget);
+                             }));
 }
 
 void CloudManager::clear() {
@@ -156,7 +159,8 @@ QStringList CloudManager::versionsOf(const QStringList& names) const {
 bool CloudManager::eventFilter(QObject* watched, QEvent* event) {
     const bool pressed = event->type() == QEvent::KeyPress;
     if ((pressed || event->type() == QEvent::KeyRelease) &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Control && std::exchange(ctrlPressed, pressed) != pressed)
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Control &&
+        std::exchange(ctrlPressed, pressed) != pressed)
         emit ctrlChanged(pressed);
     return Manager::eventFilter(watched, event);
 }

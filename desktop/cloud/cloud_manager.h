@@ -28,8 +28,9 @@ public:
     int getOrder() const { return browser.order; }
     void setOrder(int order);
 
-    /// The link's SDK object while a public link is browsed, and else the account's.
-    SdkPtr activeSdk() const;
+    /// The link's SDK object while a public link is browsed, and else the account's. Not owning: a
+    /// completion that kept its own SDK object alive would keep it from ever shutting down.
+    corvane::Corvane* activeSdk() const;
 
     /// Parses a handle, or sends the error for the operation that `label` names.
     std::optional<corvane::Handle> checkHandle(const QString& decimal, const char* label);

@@ -58,7 +58,8 @@ ChildType pseudoRootRow(int type, const QString& name) {
 }
 
 corvane::Handle shownParentOf(const NodeData& node) {
-    return node.getType() == NodeType::SharedDrive ? node.getSharedDriveExtraNumber() : node.getParentHandle();
+    return node.getType() == NodeType::SharedDrive ? node.getSharedDriveExtraNumber()
+                                                   : node.getParentHandle();
 }
 
 bool isInternal(const NodeData& node) {

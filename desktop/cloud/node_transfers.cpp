@@ -28,7 +28,7 @@ QString withoutClosingSeparator(QString path) {
 
 } // namespace
 
-void NodeTransfers::upload(const Manager::SdkPtr& sdk, QStringList paths, Handle parent, Uploaded uploaded) {
+void NodeTransfers::upload(corvane::Corvane* sdk, QStringList paths, Handle parent, Uploaded uploaded) {
     if (paths.isEmpty())
         return;
     const QString path = withoutClosingSeparator(toLocalPath(paths.takeFirst()));
@@ -58,7 +58,7 @@ void NodeTransfers::download(const QStringList& nodes, const QString& folder) {
                        .step = step});
 }
 
-void NodeTransfers::cleanVersions(const Manager::SdkPtr& sdk, const NodePtr& uploaded) {
+void NodeTransfers::cleanVersions(corvane::Corvane* sdk, const NodePtr& uploaded) {
     const auto onDeleted = [this, uploaded](const Action& deleted) {
         // The clean-up after another upload of the file may have been there first.
         if (failed(deleted) && !deleted->getError().is(corvane::Error::NotFound))

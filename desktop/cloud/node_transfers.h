@@ -14,11 +14,11 @@ public:
     explicit NodeTransfers(CloudManager& manager) : manager(manager) {}
 
     /// Paths may be "file:" URLs.
-    void upload(const Manager::SdkPtr& sdk, QStringList paths, corvane::Handle parent, Uploaded uploaded = {});
+    void upload(corvane::Corvane* sdk, QStringList paths, corvane::Handle parent, Uploaded uploaded = {});
     void download(const QStringList& nodes, const QString& folder);
 
     /// Deletes for good the versions of a file that has just been uploaded which `surplusVersions` names.
-    void cleanVersions(const Manager::SdkPtr& sdk, const corvane::NodePtr& uploaded);
+    void cleanVersions(corvane::Corvane* sdk, const corvane::NodePtr& uploaded);
 
 private:
     CloudManager& manager;

@@ -28,7 +28,8 @@ void download(corvane::Corvane& sdk, Handle node, Kind kind, corvane::ActionList
 
 bool isImage(const corvane::NodeData& node) {
     static const QStringList extensions{"png", "jpg", "jpeg", "webp"};
-    return node.isFile() && extensions.contains(toQString(node.getName()).section('.', -1), Qt::CaseInsensitive);
+    return node.isFile() &&
+           extensions.contains(toQString(node.getName()).section('.', -1), Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -60,7 +61,7 @@ void PictureCache::fetch(const corvane::NodeData& node) {
     }));
 }
 
-void PictureCache::onThumbnailFetched(const Manager::SdkPtr& sdk, Handle node) {
+void PictureCache::onThumbnailFetched(corvane::Corvane* sdk, Handle node) {
     const QString handle = toDecimal(node);
     emit manager.reloadThumbnail(handle, pathOf(Thumbnail, handle));
     if (preview(handle).isEmpty())

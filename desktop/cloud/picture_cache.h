@@ -20,7 +20,7 @@ public:
     void fetch(const corvane::NodeData& node);
 
 private:
-    void onThumbnailFetched(const Manager::SdkPtr& sdk, corvane::Handle node);
+    void onThumbnailFetched(corvane::Corvane* sdk, corvane::Handle node);
 
     CloudManager& manager;
     QSet<corvane::Handle> fetching;

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import com.corvane.cloudManager 1.0
 import com.corvane.deployment 1.0
 import com.corvane.loginManager 1.0
 import com.corvane.userManager 1.0
@@ -12,6 +13,7 @@ ApplicationWindow {
     readonly property bool pIsLogged: loginManager.loggedIn
     readonly property bool pIsBusy: loginManager.loading
                                     || userManager.loading
+                                    || cloudManager.loading && pService === Constants.cCLOUD
     // Nobody knows how long the service will be away, so that is not waited for under the cover.
     readonly property bool pIsLoading: pIsBusy && !loginManager.offline
     property int pService: Constants.cBACKUP
@@ -47,6 +49,7 @@ ApplicationWindow {
 
     function leaveAccount() {
         userManager.clear()
+        cloudManager.clear()
     }
 
     width: Screen.width * 0.8
@@ -77,6 +80,15 @@ ApplicationWindow {
             corvaneHeader.pUserEmail = user.email
             corvaneHeader.pUserName = [user.firstName, user.lastName].filter(name => name).join(" ")
         }
+    }
+
+    CloudManager {
+        id: cloudManager
+
+        onSendError: error => window.sendError(error.normalize())
+        onSendMessage: message => window.sendMessage(message.normalize())
+        onSetLoaderText: text => loader.changeLoaderText(text)
+        onForceLogout: loginManager.logout()
     }
 
     // Pages

@@ -2,7 +2,7 @@
 
 #include "account/account_rows.h"
 #include "backup/backup_rows.h"
-#include "cloud/cloud_rows.h"
+#include "cloud/cloud_manager.h"
 #include "login/login_manager.h"
 #include "login/user_manager.h"
 #include "mail/mail_rows.h"
@@ -49,6 +49,7 @@ void registerQmlTypes() {
 
     qmlRegisterType<LoginManager>("com.corvane.loginManager", 1, 0, "LoginManager");
     qmlRegisterType<UserManager>("com.corvane.userManager", 1, 0, "UserManager");
+    qmlRegisterType<CloudManager>("com.corvane.cloudManager", 1, 0, "CloudManager");
     qmlRegisterUncreatableType<Utils>("com.corvane.utils", 1, 0, "Utils", {});
     qmlRegisterSingletonType("com.corvane.deployment", 1, 0, "Deployment", deploymentForPages);
 }
