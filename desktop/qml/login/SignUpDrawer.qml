@@ -36,8 +36,18 @@ Drawer {
             fillMode: Image.PreserveAspectCrop
         }
 
+        Rectangle {
+            anchors.fill: parent
+            gradient: Gradient {
+                GradientStop { position: 0.5; color: "transparent" }
+                GradientStop { position: 0.9; color: "#d0000820" }
+            }
+        }
+
         Column {
-            anchors.centerIn: parent
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: parent.width * 0.1
             width: parent.width * 0.8
             spacing: Constants.scaled(20)
 

@@ -18,6 +18,8 @@ Item {
     required property var loginManager
     property int pRegisterStep: cUSER_INFO_STEP
     property string error
+    readonly property bool concluded: pRegisterStep >= cTRANSACTION_OK_STEP
+    readonly property bool paymentFailed: pRegisterStep === cTRANSACTION_ERROR_STEP
 
     signal finished()
 
@@ -105,25 +107,36 @@ Item {
                 onPostponed: steps.conclude(steps.cTRANSACTION_OK_STEP)
             }
 
-            Outcome {
-                visible: steps.pRegisterStep === steps.cTRANSACTION_OK_STEP
-                pIcon: "success"
-                pTitle: qsTr("Your account has been created successfully!")
-                pText: qsTr("Your account is ready and comes with a 7-day free trial. Log in to start protecting your data.")
+            CorvaneIcon {
+                Layout.topMargin: Constants.scaled(130)
+                visible: steps.concluded
+                source: Constants.icon(steps.paymentFailed ? "credit" : "success")
+                color: Constants.cPRIMARY_COLOR
+                pSize: 64
             }
 
-            Outcome {
-                visible: steps.pRegisterStep === steps.cTRANSACTION_ERROR_STEP
-                pIcon: "credit"
-                pTitle: qsTr("Your payment method could not be verified")
-                pText: qsTr("Your account has been created. You can set up the payment again on the web during your 7-day free trial. If you need help, write to %1.").arg(Deployment.supportEmail)
+            TitleText {
+                Layout.fillWidth: true
+                visible: steps.concluded
+                text: steps.paymentFailed ? qsTr("Your payment method could not be verified")
+                                          : qsTr("Your account has been created successfully!")
+                pSize: 26
+                wrapMode: Text.Wrap
+            }
+
+            Paragraph {
+                Layout.bottomMargin: Constants.scaled(10)
+                visible: steps.concluded
+                text: steps.paymentFailed
+                      ? qsTr("Your account has been created. You can set up the payment again on the web during your 7-day free trial. If you need help, write to %1.").arg(Deployment.supportEmail)
+                      : qsTr("Your account is ready and comes with a 7-day free trial. Log in to start protecting your data.")
             }
 
             Paragraph { visible: text !== ""; text: steps.error; color: Constants.cDANGER_COLOR }
 
             QuietButton {
                 Layout.fillWidth: true
-                visible: steps.pRegisterStep === steps.cTRANSACTION_ERROR_STEP
+                visible: steps.paymentFailed
                 pText: qsTr("Configure payment on the web")
                 onClickedSignal: {
                     Qt.openUrlExternally(Deployment.webUrl + "/login")
@@ -133,7 +146,7 @@ Item {
 
             CorvaneButton {
                 Layout.fillWidth: true
-                visible: steps.pRegisterStep >= steps.cTRANSACTION_OK_STEP
+                visible: steps.concluded
                 pText: qsTr("Login")
                 onClickedSignal: steps.finished()
             }
@@ -154,21 +167,5 @@ Item {
         pSize: Constants.scaled(250)
         pLineWidth: Constants.scaled(18)
         pText: qsTr("Please wait...")
-    }
-
-    component Outcome: ColumnLayout {
-        id: outcome
-
-        required property string pIcon
-        required property string pTitle
-        required property string pText
-
-        Layout.topMargin: Constants.scaled(130)
-        Layout.bottomMargin: Constants.scaled(10)
-        spacing: Constants.scaled(16)
-
-        CorvaneIcon { source: Constants.icon(outcome.pIcon); color: Constants.cPRIMARY_COLOR; pSize: 64 }
-        TitleText { Layout.fillWidth: true; text: outcome.pTitle; pSize: 26; wrapMode: Text.Wrap }
-        Paragraph { text: outcome.pText }
     }
 }

@@ -94,7 +94,7 @@ void changePassword(Call& call, const ChangePasswordMessage& message, ChangePass
 void forgotPassword(Call& call, const ForgotPasswordMessage& message, ForgotPasswordResponseT& response) {
     const std::string email = addressIn(message.email());
     require(findUser(call.database, email).has_value(), Code::NotFound);
-    response.recoveryId = mailPin(call, PinPurpose::Recovery, email);
+    response.recoveryId = mailPin(call, PinPurpose::Recovery, email, email);
 }
 
 /// The password is the first line of a file that whoever runs the service may put in its folder.
@@ -108,13 +108,14 @@ void noticeCredentials(Call& call, const NoticeCredentialsMessage&, NoticeCreden
 
 } // namespace
 
-std::string mailPin(Call& call, PinPurpose purpose, const std::string& email) {
+std::string mailPin(Call& call, PinPurpose purpose, const std::string& email, const std::string& recipient) {
     const std::string id = randomToken();
     const auto pin = lowestPin + randomBelow(sixDigits - lowestPin);
     call.database.run("INSERT INTO pins VALUES (?, ?, ?, ?, ?)", id, purpose, email, pin,
                       call.now + pinSeconds);
 
-    const Mail mail{email, purpose == PinPurpose::SignUp ? "Confirm your address" : "Recover your account",
+    const Mail mail{recipient,
+                    purpose == PinPurpose::SignUp ? "Confirm your address" : "Recover your account",
                     fmt::format("{}{}. It is valid for one hour.", pinPreamble, pin)};
     call.context.afterCommit([&outbox = call.context.outbox, mail] { outbox.send(mail); });
     return id;

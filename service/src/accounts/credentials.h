@@ -12,8 +12,8 @@ inline constexpr int noCode = -1;
 
 enum class PinPurpose { SignUp, Recovery };
 
-/// Mails a PIN and returns the id that must come with it.
-std::string mailPin(Call& call, PinPurpose purpose, const std::string& email);
+/// Mails `recipient` a PIN for the address `email`, and returns the id that must come with it.
+std::string mailPin(Call& call, PinPurpose purpose, const std::string& email, const std::string& recipient);
 
 /// Refuses an unknown or expired id, the id of another address, and a wrong PIN.
 void checkPin(Call& call, PinPurpose purpose, std::string_view id, std::string_view email, int pin);

@@ -3,6 +3,7 @@
 #include "accounts/credentials.h"
 #include "accounts/sessions.h"
 #include "billing/billing.h"
+#include "billing/coupons.h"
 #include "drive/drive.h"
 #include "protocol/sign_up.h"
 
@@ -46,7 +47,10 @@ void addMember(Call& call, Handle account, Handle user, ByteView wrappedAccountK
 void verifyEmail(Call& call, const VerifyEmailMessage& message, VerifyEmailResponseT& response) {
     const std::string email = addressIn(message.email());
     require(!findUser(call.database, email), Code::AlreadyExists);
-    response.registrationId = mailPin(call, PinPurpose::SignUp, email);
+    // A reseller signs a client up in the client's place, and so gets the PIN.
+    const bool byReseller = call.caller.user != 0 && isReseller(call.database, call.caller.account);
+    const std::string recipient = byReseller ? loadUser(call.database, call.caller.user).email : email;
+    response.registrationId = mailPin(call, PinPurpose::SignUp, email, recipient);
 }
 
 void createAccount(Call& call, const CreateAccountMessage& message, CreateAccountResponseT& response) {
@@ -91,7 +95,7 @@ void checkJoinLink(Call& call, const CheckJoinLinkMessage& message, CheckJoinLin
     row.read(expiry, response.account, response.access, response.accessLevel);
     require(call.now < expiry, Code::Expired);
     if (!findUser(call.database, email))
-        response.registrationId = mailPin(call, PinPurpose::SignUp, email);
+        response.registrationId = mailPin(call, PinPurpose::SignUp, email, email);
 }
 
 /// Uses up the invitation of an address, whose link must have been shown before.

@@ -19,9 +19,7 @@ void listCoupons(Call& call, const GetCouponsMessage&, GetCouponsResponseT& resp
 }
 
 void generateCoupon(Call& call, const GenerateCouponMessage& message, GenerateCouponResponseT& response) {
-    const auto ownPlan =
-        call.database.value<int>("SELECT plan FROM billing WHERE account = ?", call.caller.account);
-    require(planWithId(ownPlan.value()).reseller, Code::Forbidden);
+    require(isReseller(call.database, call.caller.account), Code::Forbidden);
     require(CouponType{message.type()} == CouponType::ResellerCode, Code::WrongParameters);
     const int plan = message.plan() != 0 ? planWithId(message.plan()).id : 0;
 
@@ -65,6 +63,11 @@ std::string newCouponCode() {
     for (char& letter : code)
         letter = distinctLetters[randomBelow(distinctLetters.size())];
     return code;
+}
+
+bool isReseller(Database& database, Handle account) {
+    const auto plan = database.value<int>("SELECT plan FROM billing WHERE account = ?", account);
+    return plan && planWithId(*plan).reseller;
 }
 
 std::optional<Handle> findReferrer(Database& database, std::string_view code) {

@@ -91,6 +91,8 @@ void Identity::writeDeployment(const std::string& url) const {
         {"pinnedKey", "sha256//" + toBase64(digest(publicPartOf(tlsKey)))},
         {"caFile", certificateFile},
         {"webUrl", url},
+        {"supportEmail", "support@example.org"},
+        {"providerIban", "ES00 0000 0000 0000 0000 0000"},
         {"meetingUrl", url + "/meeting"},
         {"updatePublicKey", toBase64Url(publicPartOf(updateKey))},
     };
