@@ -51,11 +51,9 @@ LocalTree FoldersFixture::unzip(const std::string& archive) {
 std::function<void()> FoldersFixture::hold(const std::string& commandOrEndpoint, int skip) {
     Fault fault{.kind = Fault::Kind::Delay, .delay = 5min, .skip = skip, .times = service::always};
     (std::isupper(commandOrEndpoint.front()) ? fault.command : fault.endpoint) = commandOrEndpoint;
-    // A message is counted only once its batch is carried out, so a held one shows in the batches alone.
-    const int before = service.count(fault.endpoint);
+    const int firstHeld = service.count(commandOrEndpoint) + skip + 1;
     service.addFault(fault);
-    return
-        [this, fault, before] { ASSERT_TRUE(service.waitForCount(fault.endpoint, before + fault.skip + 1)); };
+    return [=, this] { ASSERT_TRUE(service.waitForCount(commandOrEndpoint, firstHeld)); };
 }
 
 void FoldersFixture::corruptStoredFile(std::size_t size) {

@@ -102,7 +102,7 @@ TEST_F(UploadFolderTest, AddsOnlyWhatIsNewToAFolderThatAppearedMeanwhile) {
 TEST_F(UploadFolderTest, CanBeCancelledAtAnyPoint) {
     const std::string top = writeTop(smallFiles(60, 40));
     int attempt = 0;
-    for (const auto& [where, skip] : {std::pair{"api", 0}, {"api", 1}, {"api", 4}, {"upload", 5}}) {
+    for (const auto& [where, skip] : {std::pair{"ADNM", 0}, {"ADNM", 1}, {"UPLM", 0}, {"upload", 5}}) {
         const auto waitUntilHeld = hold(where, skip);
         auto upload = client.start(&Corvane::uploadWithName, top, client.root(), std::to_string(++attempt));
         waitUntilHeld();
