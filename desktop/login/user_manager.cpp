@@ -9,12 +9,6 @@
 
 namespace {
 
-std::optional<int> parseCode(const QString& text) {
-    bool valid = false;
-    const int code = text.toInt(&valid);
-    return valid ? std::optional(code) : std::nullopt;
-}
-
 /// One unit for each module, and no border.
 QByteArray qrCodeAsSvg(const std::string& text) {
     using qrcodegen::QrCode;
@@ -135,7 +129,7 @@ void UserManager::disable2fa(QString codeStr) {
 }
 
 void UserManager::switch2fa(bool enabled, const QString& codeText) {
-    const auto code = parseCode(codeText);
+    const auto code = parseInt(codeText);
     if (!code)
         return emit sendError(tr("Invalid code"));
     auto* const listener = onSuccess([this, enabled](const Action&) {
@@ -171,7 +165,7 @@ void UserManager::getClientCode(QString firstName, QString lastName, QString ema
 
 void UserManager::createClient(QString firstName, QString lastName, QString email, QString password,
                                QString codeStr, int plan) {
-    const auto pin = parseCode(codeStr);
+    const auto pin = parseInt(codeStr);
     if (!pin)
         return emit sendError(tr("Error in action CREATE_CLIENT: Invalid id"));
     if (!signUpSdk)

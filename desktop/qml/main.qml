@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import com.corvane.cloudManager 1.0
+import com.corvane.accountManager 1.0
 import com.corvane.deployment 1.0
 import com.corvane.loginManager 1.0
 import com.corvane.userManager 1.0
@@ -18,7 +19,11 @@ ApplicationWindow {
     readonly property bool pIsLoading: pIsBusy && !loginManager.offline
     property int pService: Constants.cBACKUP
     property int pCurrentMenuIndex: Constants.cSERVICE_PAGE
-    property int pAccessLevel: Utils.cRW_ACCESS
+    // An AccountType, which is empty until the account manager has answered.
+    property var pAccount: accountManager.getAccount()
+    readonly property int pAccessLevel: pAccount.accessLevel
+    readonly property string pAccountLink: pAccount.link
+    readonly property string pAccountHandle: pAccountLink.split("/").pop()
 
     function sendMessage(message) {
         banner.add(message, false)
@@ -42,12 +47,15 @@ ApplicationWindow {
 
     function enterAccount() {
         userManager.getUserInfo()
+        accountManager.getAccountInfo(true, false)
+        accountManager.getUserPermissions()
         userManager.getAccountPermissions()
         if (pService !== Constants.cBACKUP)
             showService(Constants.cBACKUP)
     }
 
     function leaveAccount() {
+        accountManager.clear()
         userManager.clear()
         cloudManager.clear()
     }
@@ -68,6 +76,14 @@ ApplicationWindow {
 
         onLoggedInChanged: loggedIn ? window.enterAccount() : window.leaveAccount()
         onSendPingStatus: timestamp => corvaneHeader.pLastPing = timestamp
+    }
+
+    AccountManager {
+        id: accountManager
+
+        onSendError: error => window.sendError(error.normalize("NFC"))
+        onSendMessage: message => window.sendMessage(message.normalize("NFC"))
+        onAccountInfoLoaded: window.pAccount = getAccount()
     }
 
     UserManager {
@@ -96,6 +112,7 @@ ApplicationWindow {
     LoginItem {
         anchors.fill: parent
         visible: !window.pIsLogged
+        accountManager: accountManager
         loginManager: loginManager
         onSendError: error => window.sendError(error)
         onSendMessage: message => window.sendMessage(message)
@@ -135,6 +152,9 @@ ApplicationWindow {
             id: corvaneHeader
 
             pTitle: qsTr("Search...")
+            pAccountName: window.pAccount.name
+            pAccountHandle: window.pAccountHandle
+            pRatio: window.pAccount.ratio
             onGoToSettings: window.showPage(Constants.cSETTINGS_PAGE)
         }
 

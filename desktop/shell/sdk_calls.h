@@ -42,3 +42,9 @@ inline std::optional<corvane::Handle> parseHandle(const QString& decimal) {
     const corvane::Handle handle = decimal.toULongLong(&valid);
     return valid ? std::optional(handle) : std::nullopt;
 }
+
+inline std::optional<int> parseInt(const QString& decimal) {
+    bool valid = false;
+    const int number = decimal.toInt(&valid);
+    return valid ? std::optional(number) : std::nullopt;
+}

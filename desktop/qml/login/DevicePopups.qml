@@ -21,7 +21,7 @@ Item {
         })
         account = null
         devicePopup.open()
-        accountManager?.getAccountInfo()
+        accountManager.getAccountInfo()
     }
 
     function askForName() {

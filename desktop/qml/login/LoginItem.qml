@@ -6,7 +6,7 @@ Item {
     id: page
 
     required property var loginManager
-    property var accountManager: null
+    required property var accountManager
     readonly property string pVersion: loginManager.getVersion()
 
     signal sendError(string error)
