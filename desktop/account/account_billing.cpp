@@ -54,7 +54,8 @@ void AccountManager::downloadInvoice(QString handle, QString path, QString name)
 }
 
 void AccountManager::setInvoicing(QString name, QString address, QString address2, QString nif) {
-    sdk->setInvoicingAddress(name.toStdString(), address.toStdString(), address2.toStdString(), nif.toStdString(),
+    sdk->setInvoicingAddress(name.toStdString(), address.toStdString(), address2.toStdString(),
+                             nif.toStdString(),
                              reloadAccountAndAnnounce(tr("Invoicing information updated successfully")));
 }
 
@@ -62,16 +63,13 @@ void AccountManager::setPaymentMethod(int paymentType, QString iban, QString hol
     using corvane::PaymentType;
     const auto done = [this](const Action&) { emit paymentSet(); };
     switch (PaymentType{paymentType}) {
-    case PaymentType::None:
-        return emit paymentSet();
+    case PaymentType::None: return emit paymentSet();
     case PaymentType::ResellerCode:
         return sdk->addResellerCodePaymentMethod(resellerCode.toStdString(), onSuccess(done));
     case PaymentType::DirectDebit:
         return sdk->addDirectDebitPaymentMethod(iban.toStdString(), holder.toStdString(), onSuccess(done));
-    case PaymentType::BankTransfer:
-        return sdk->addBankTransferPaymentMethod(onSuccess(done));
-    case PaymentType::CreditCard:
-        return;
+    case PaymentType::BankTransfer: return sdk->addBankTransferPaymentMethod(onSuccess(done));
+    case PaymentType::CreditCard: return;
     }
 }
 

@@ -31,10 +31,11 @@ void describeNode(LogType& row, const corvane::NodeData& node) {
 } // namespace
 
 corvane::ActionListener* AccountLog::forThisList(Completion completion) {
-    return manager.onFinish([this, asked = generation, completion = std::move(completion)](const Action& action) {
-        if (asked == generation)
-            completion(action);
-    });
+    return manager.onFinish(
+        [this, asked = generation, completion = std::move(completion)](const Action& action) {
+            if (asked == generation)
+                completion(action);
+        });
 }
 
 void AccountLog::loadPage(int page) {
@@ -100,9 +101,9 @@ void AccountLog::lookUp(const QString& handle) {
     list.lookingUp = true;
     // A log outlives the nodes it speaks of, so a failure only leaves their rows without a name.
     Manager::getSdk()->getNode(handle.toULongLong(), forThisList([this, handle](const Action& action) {
-        list.lookingUp = false;
-        if (!list.nodes.contains(handle))
-            list.nodes[handle] = failed(action) ? nullptr : action->getNode();
-        completeRows();
-    }));
+                                   list.lookingUp = false;
+                                   if (!list.nodes.contains(handle))
+                                       list.nodes[handle] = failed(action) ? nullptr : action->getNode();
+                                   completeRows();
+                               }));
 }

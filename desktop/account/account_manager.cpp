@@ -28,7 +28,8 @@ QString renewalText(int64_t renewTime) {
 double usedShare(const corvane::AccountInfoData& info) {
     if (info.getUsedStorage() == 0)
         return 0;
-    return std::min(1.0, static_cast<double>(info.getUsedStorage()) / static_cast<double>(info.getTotalStorage()));
+    return std::min(1.0,
+                    static_cast<double>(info.getUsedStorage()) / static_cast<double>(info.getTotalStorage()));
 }
 
 QList<SessionType> sessionRows(const corvane::SharedList<corvane::SessionInfoData>& sessions) {

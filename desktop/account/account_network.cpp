@@ -19,7 +19,8 @@ void AccountManager::setupProxy(QString protocol, QString ip, QString port, QStr
                    onSuccess([=, this](const Action&) { useProxy(address, name, secret); }));
 }
 
-void AccountManager::useProxy(const std::string& address, const std::string& user, const std::string& password) {
+void AccountManager::useProxy(const std::string& address, const std::string& user,
+                              const std::string& password) {
     if (user.empty() || password.empty())
         sdk->setProxyWithoutAuth(address, announce(tr("Proxy set successfully")));
     else

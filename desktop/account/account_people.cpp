@@ -70,14 +70,15 @@ void AccountManager::addContact(QString link, QString name) {
 void AccountManager::saveContact(const QString& name, const Action& publicInfo) {
     if (publicInfo->getAccountHandle() == 0)
         return emit sendError(tr("Error in action ADD_CONTACT: Invalid id"));
-    sdk->addContact(publicInfo->getAccountHandle(), name.toStdString(),
-                    announce(tr("The contact has been added successfully"), [this] { emit contactsChanged(); }));
+    sdk->addContact(
+        publicInfo->getAccountHandle(), name.toStdString(),
+        announce(tr("The contact has been added successfully"), [this] { emit contactsChanged(); }));
 }
 
 void AccountManager::removeContact(QString contactHandle) {
     const corvane::Handle contact = parseHandle(contactHandle).value_or(0);
     if (contact == 0)
         return emit sendError(tr("Error in action REMOVE_CONTACT: Invalid id"));
-    sdk->removeContact(
-        contact, announce(tr("The contact has been deleted successfully"), [this] { emit contactsChanged(); }));
+    sdk->removeContact(contact, announce(tr("The contact has been deleted successfully"),
+                                         [this] { emit contactsChanged(); }));
 }
