@@ -56,6 +56,7 @@ TEST_F(FaultTest, ARefusedChunkCostsAnAttempt) {
     const ActionPtr action = uploadWatched();
     ASSERT_EQ(action->getError(), Error::Success);
     EXPECT_EQ(watched.errors(), 1);
+    EXPECT_GT(watched.progressReports(), 2);
     EXPECT_EQ(action->getTransferredBytes(), content.size());
     EXPECT_TRUE(fetch(action->getNode()) == content);
 }

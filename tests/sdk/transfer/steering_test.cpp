@@ -11,6 +11,16 @@ constexpr int processorLimit = 10;
 constexpr auto up = TransferDirection::Upload;
 constexpr auto down = TransferDirection::Download;
 
+/// For a state that no event announces.
+void waitUntil(const std::function<bool()>& reached) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (!reached()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            throw std::runtime_error("waited in vain");
+        std::this_thread::sleep_for(1ms);
+    }
+}
+
 struct SteeringTest : TransferTest {
     /// Starts to upload new content, and gives the tag.
     int32_t startUpload(Watched& watched, std::size_t size = 10) {
@@ -43,8 +53,7 @@ TEST_F(SteeringTest, TenRunAtOnceAndTheNextTakesAFreedPlace) {
         tags.push_back(startUpload(one));
         ASSERT_TRUE(service.waitForCount("upload", std::min<int>(tags.size(), processorLimit)));
     }
-    while (list(up, TransferSelection::Queued).size() < 2)
-        std::this_thread::yield();
+    waitUntil([&] { return list(up, TransferSelection::Queued).size() >= 2; });
     EXPECT_EQ(list(up, TransferSelection::Active), Tags(tags.begin(), tags.begin() + processorLimit));
 
     expectCancelled(watched.back(), tags.back());
@@ -159,8 +168,7 @@ TEST_F(SteeringTest, ASlowDiskHoldsBackTheDownload) {
     Watched watched;
     client->download(node->getHandle(), target / "", watched.listener());
     const ActionPtr action = watched.started();
-    while (action->getTransferredBytes() < window * mebibyte)
-        std::this_thread::yield();
+    waitUntil([&] { return action->getTransferredBytes() >= window * mebibyte; });
     client.ok(&Corvane::createFolder, root, "a round trip later");
     EXPECT_EQ(service.count("download"), window);
 
@@ -175,8 +183,7 @@ TEST_F(SteeringTest, AnUploadThatWaitsForItsRetryHoldsNothingUp) {
         service.failCommand("UPLM", Error::ServerBusy);
         patient->upload(local.write("waits", "waits"), root, watched.listener());
         const ActionPtr action = watched.started();
-        while (TransferStatus{action->getNumber2()} != TransferStatus::Retrying)
-            std::this_thread::yield();
+        waitUntil([&] { return TransferStatus{action->getNumber2()} == TransferStatus::Retrying; });
         return action->getId();
     };
     Watched waiting;

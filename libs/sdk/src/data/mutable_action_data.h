@@ -112,10 +112,6 @@ public:
     uint64_t getSize() const { return size; }
     void setSize(uint64_t given) { size = given; }
 
-    /// Where the transfer or metadata manager sends its reports on this action. Not owned.
-    ActionListener* getTransferContext() const { return transferContext; }
-    void setTransferContext(ActionListener* given) { transferContext = given; }
-
     /// A further listener for the finish of a BACKUP action. Not owned.
     ActionListener* getOwnerListener() const { return ownerListener; }
     void setOwnerListener(ActionListener* given) { ownerListener = given; }
@@ -128,7 +124,6 @@ private:
     uint64_t value = 0;
     uint32_t crypto = 0;
     uint64_t size = 0;
-    ActionListener* transferContext = nullptr;
     ActionListener* ownerListener = nullptr;
 };
 

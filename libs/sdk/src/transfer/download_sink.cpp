@@ -27,7 +27,7 @@ DownloadSink::Outcome DownloadSink::store(Chunk chunk, Bytes bytes) {
             return {.error = Error::Cryptographic};
         if (isWholeFile && expectedHash)
             digest = integrity::digestBlock(bytes);
-        if (path && !file->content().write(chunk.offset, bytes))
+        if (path && !write(chunk.offset, bytes))
             return {.error = Error::InputOutput};
     }
     return {.error = count(chunk, digest), .plain = path ? Bytes{} : std::move(bytes)};
@@ -36,6 +36,12 @@ DownloadSink::Outcome DownloadSink::store(Chunk chunk, Bytes bytes) {
 bool DownloadSink::open() {
     std::call_once(opening, [this] { file = StagedFile::create(disk, *path); });
     return file != nullptr;
+}
+
+bool DownloadSink::write(uint64_t offset, ByteView bytes) {
+    // The kernel takes one write to a file at a time anyway, and the other workers would spin there.
+    const std::lock_guard lock(writing);
+    return file->content().write(offset, bytes);
 }
 
 bool DownloadSink::decrypt(uint64_t offset, Bytes& bytes) const {

@@ -34,6 +34,7 @@ public:
 private:
     bool decrypt(uint64_t offset, Bytes& bytes) const;
     bool open();
+    bool write(uint64_t offset, ByteView bytes);
     Error count(Chunk chunk, const std::optional<integrity::Digest>& digest);
     bool verify() const;
 
@@ -46,6 +47,7 @@ private:
 
     std::once_flag opening;
     std::unique_ptr<StagedFile> file;
+    std::mutex writing;
 
     std::mutex mutex; ///< For the two below.
     FileSignature signature;
