@@ -63,5 +63,19 @@ TEST_F(DownloadFolderTest, LeavesOnlyWholeFilesWhenCancelledOrSignedOut) {
     }
 }
 
+TEST_F(DownloadFolderTest, TheProgramCanEndInTheMiddleOfDownloadsAndLeavesNoPartialFile) {
+    const Handle top = uploadTop({{"file", noise(1000)}});
+    const Handle file = childOf(top, "file");
+    hold("download");
+    client->download(top, target / "");
+    client->downloadZip(top, target / "");
+    client->readStream(file, 0, 1);
+    ASSERT_TRUE(service.waitForCount("download", 3));
+
+    client.close();
+
+    EXPECT_TRUE(holdsTree(target.path(), {{"top/", ""}}));
+}
+
 } // namespace
 } // namespace corvane::test
