@@ -45,10 +45,23 @@ void takeKeys(Node& node, const NodeMessage& sent) {
     require(!node.childkey.empty(), Code::WrongParameters);
 }
 
+/// The sender of a record may copy its files into a record of their own that names its link.
+Node findCopySource(Call& call, const Rights& rights, Handle source, const Node& parent) {
+    if (parent.kind() == NodeKind::Record && !parent.extraData.empty()) {
+        const auto linked =
+            call.database.value<Handle>("SELECT node FROM links WHERE pubhandle = ?", parent.extraData);
+        const NodeStore store(call.database);
+        const auto file = store.find(source);
+        if (file && file->parent == linked && store.find(*linked)->kind() == NodeKind::Record)
+            return *file;
+    }
+    return rights.readable(source).node();
+}
+
 /// A file is a copy of the one that its handle names, or has the content that its token names, or is empty.
-void takeContent(Call& call, const Rights& rights, Node& file, const NodeMessage& sent) {
+void takeContent(Call& call, const Rights& rights, Node& file, const Node& parent, const NodeMessage& sent) {
     if (sent.handle() && !sent.token()) {
-        Node source = rights.readable(sent.handle()).node();
+        Node source = findCopySource(call, rights, sent.handle(), parent);
         require(source.isFile() && source.size == file.size, Code::WrongParameters);
         file.content = source.content;
         file.metadata = std::move(source.metadata);
@@ -74,13 +87,14 @@ void addNodes(Call& call, const AddNodesMessage& message, AddNodesResponseT& res
             requireCurrentFilesystem(sent->filesystem(), target.node());
 
         Node node = nodeFrom(*sent, call.now);
-        placeBelow(node, isTop ? target.node() : listed->second);
+        const Node& parent = isTop ? target.node() : listed->second;
+        placeBelow(node, parent);
         // A client whose answer was lost sends its batch again.
         if (auto twin = store.findTwin(node)) {
             node = std::move(*twin);
         } else {
             if (node.isFile()) {
-                takeContent(call, rights, node, *sent);
+                takeContent(call, rights, node, parent, *sent);
                 blobs.charge(node.account, node.size);
             }
             store.insert(node);

@@ -4,6 +4,8 @@
 #include "protocol/nodes.h"
 #include "sharing/sharing.h"
 
+#include <fmt/format.h>
+
 namespace corvane::service {
 namespace {
 
@@ -26,14 +28,33 @@ struct Opened {
     Node node;
 };
 
-Opened startDraft(Call& call, const Node& inbox, const LoginLinkMessage& message) {
+/// Nobody else can remove what a sender has left unfinished, and it takes up the recipient's storage.
+void discardAbandonedDrafts(Call& call) {
+    constexpr std::int64_t draftLife = std::chrono::seconds(std::chrono::days(7)).count();
+    for (const Handle draft : call.database.values<Handle>(
+             "SELECT record FROM drafts CROSS JOIN nodes ON handle = record WHERE ctime < ?",
+             call.now - draftLife))
+        deleteTree(call, Place{NodeStore(call.database).pathTo(draft)}, 0);
+}
+
+/// Clients look for records in inboxes alone, so the link of a whole register leads to its oldest one.
+Handle inboxBehind(Call& call, const Node& linked) {
+    if (linked.kind() == NodeKind::Inbox)
+        return linked.handle;
+    return required(call.database.value<Handle>("SELECT handle FROM nodes WHERE parent = ? ORDER BY handle",
+                                                linked.handle),
+                    Code::NotFound);
+}
+
+Opened startDraft(Call& call, const Node& linked, const LoginLinkMessage& message) {
     const ByteView key = bytesOf(message.shareKey());
     const ByteView attributes = bytesOf(message.attributes());
     require(!key.empty() && !attributes.empty(), Code::WrongParameters);
+    discardAbandonedDrafts(call);
 
     Node record;
     record.type = static_cast<std::int8_t>(NodeKind::Record);
-    record.account = inbox.account;
+    record.account = linked.account;
     record.crypto = message.crypto();
     record.ctime = static_cast<std::uint32_t>(call.now);
     record.childkey.assign(key.begin(), key.end());
@@ -44,7 +65,7 @@ Opened startDraft(Call& call, const Node& inbox, const LoginLinkMessage& message
     store.update(record);
 
     Bytes session = randomBytes(sessionSize);
-    call.database.run("INSERT INTO drafts VALUES (?, ?)", record.handle, inbox.handle);
+    call.database.run("INSERT INTO drafts VALUES (?, ?)", record.handle, inboxBehind(call, linked));
     call.database.run("INSERT INTO linkSessions VALUES (?, ?, ?, NULL)", digestOfSession(session),
                       record.handle, AccessLevel::ReadWrite);
     return {std::move(session), std::move(record)};
@@ -89,7 +110,6 @@ void loginLink(Call& call, const LoginLinkMessage& message, LoginLinkResponseT& 
 Bytes deliver(Call& call, Node record, Handle inboxHandle, std::uint64_t clientId) {
     NodeStore store(call.database);
     const Path inbox = store.pathTo(inboxHandle);
-    require(!inbox.empty(), Code::NotFound);
     record.parent = inboxHandle;
     record.filesystem = inbox.back().filesystemOfChildren();
     record.pubhandle = addLink(call, record.handle, AccessLevel::ReadOnly);
@@ -108,7 +128,13 @@ Bytes deliver(Call& call, Node record, Handle inboxHandle, std::uint64_t clientI
     return std::move(record.pubhandle);
 }
 
-/// The record's key, which the message carries, is neither used nor kept.
+void mailLink(Call& call, const LogoutLinkMessage& message, ByteView publicHandle) {
+    const Mail mail{std::string(textOf(message.recipient())), "You have received a Velmo",
+                    fmt::format("Read it at {}/record/{}#{}", call.context.url, toBase64Url(publicHandle),
+                                toBase64Url(bytesOf(message.key())))};
+    call.context.afterCommit([&outbox = call.context.outbox, mail] { outbox.send(mail); });
+}
+
 void logoutLink(Call& call, const LogoutLinkMessage& message, LogoutLinkResponseT& response) {
     const Rights rights(call.database, call.caller);
     const Place place = rights.readable(required(rights.linkNode(), Code::SessionNotValid));
@@ -117,11 +143,45 @@ void logoutLink(Call& call, const LogoutLinkMessage& message, LogoutLinkResponse
 
     const auto inbox =
         call.database.value<Handle>("SELECT inbox FROM drafts WHERE record = ?", record.handle);
-    if (message.delete_()) {
-        require(inbox.has_value(), Code::Forbidden);
+    if (!inbox) {
+        require(!message.delete_(), Code::Forbidden);
+        response.pubhandle = record.pubhandle;
+    } else if (message.delete_()) {
         deleteTree(call, place, message.clientId());
+    } else if (!NodeStore(call.database).find(*inbox)) {
+        // A refusal would undo the deletion, and the sender's session ends either way.
+        deleteTree(call, place, message.clientId());
+        response.error = static_cast<std::int32_t>(Code::NotFound);
     } else {
-        response.pubhandle = inbox ? deliver(call, record, *inbox, message.clientId()) : record.pubhandle;
+        response.pubhandle = deliver(call, record, *inbox, message.clientId());
+        if (!textOf(message.recipient()).empty())
+            mailLink(call, message, response.pubhandle);
+    }
+}
+
+/// What the holder of a record's link needs: not where it lies, whether it was read, or its owner's keys.
+std::unique_ptr<NodeMessageT> asPublished(Node node) {
+    if (!node.isFile()) {
+        node.parent = 0;
+        node.childkey.clear();
+    }
+    node.filesystem = node.extraNumber = 0;
+    node.nodekey.clear();
+    node.fingerprint.clear();
+    node.pubhandle.clear();
+    node.shared = false;
+    return messageOf(std::move(node));
+}
+
+void recordInfo(Call& call, const RecordInfoMessage& message, RecordInfoResponseT& response) {
+    const Node record = Rights(call.database, call.caller).published(bytesOf(message.publicNode()));
+    require(record.kind() == NodeKind::Record, Code::NotFound);
+    response.target =
+        call.database.value<std::string>("SELECT name FROM accounts WHERE handle = ?", record.account)
+            .value_or("");
+    for (Node& node : NodeStore(call.database).subtree(record)) {
+        if (node.handle == record.handle || (node.isFile() && node.parent == record.handle))
+            response.nodes.push_back(asPublished(std::move(node)));
     }
 }
 
@@ -131,6 +191,7 @@ void installLinkSessions(Context& context) {
     context.transact([](Database& database) { database.execute(schema); });
     context.commands.add(Access::Anyone, loginLink);
     context.commands.add(Access::Anyone, logoutLink);
+    context.commands.add(Access::Anyone, recordInfo);
 }
 
 } // namespace corvane::service

@@ -17,7 +17,7 @@ void installSharedDrives(Context& context);
 /// CreateLink and DeleteLink.
 void installLinks(Context& context);
 
-/// LoginLink and LogoutLink.
+/// LoginLink, LogoutLink and RecordInfo.
 void installLinkSessions(Context& context);
 
 /// Enters a new link to a node, and gives its public handle.

@@ -463,6 +463,8 @@ public:
     /// Delivers the record being written and ends the session. Results: `link`, of the record; `nodes`, its
     /// files.
     void exitLink(ActionListener* listener = nullptr);
+
+    /// Also has the service mail the link to an address, for which it is given the record's key.
     void exitLinkSession(const std::string& recipient, ActionListener* listener = nullptr);
 
     /// Discards the record being written and ends the session.
@@ -497,10 +499,11 @@ public:
     void getReceivedRecords(SortOrder order, ActionListener* listener = nullptr);
     void getSentRecords(SortOrder order, ActionListener* listener = nullptr);
 
-    /// Files a delivered record under the outbox that it went through.
+    /// Files a copy of a delivered record and its files under the outbox that it went through.
     void saveSentRecord(Handle outbox, const std::string& recordLink, ActionListener* listener = nullptr);
 
-    /// An outbox keeps the link of someone else's inbox under a contact.
+    /// An outbox keeps the link of someone else's inbox under a contact. The same link and name again give
+    /// `Error::AlreadyExists`, with that outbox in `node`.
     void saveOutbox(Handle contact, const std::string& inboxLink, const std::string& name,
                     ActionListener* listener = nullptr);
     void modifyOutbox(Handle outbox, const std::string& name, ActionListener* listener = nullptr);

@@ -32,6 +32,9 @@ void addSecretActions(ActionProcessorDirectory&);
 void addSharedDriveActions(ActionProcessorDirectory&);
 
 // Mail
+void addInboxActions(ActionProcessorDirectory&);
+void addDraftActions(ActionProcessorDirectory&);
+void addRecordActions(ActionProcessorDirectory&);
 
 // Backups
 void addBackupRunAction(ActionProcessorDirectory&);
@@ -69,6 +72,9 @@ void addAllActions(ActionProcessorDirectory& directory) {
     addSharedDriveActions(directory);
 
     // Mail
+    addInboxActions(directory);
+    addDraftActions(directory);
+    addRecordActions(directory);
 
     // Backups
     addBackupRunAction(directory);

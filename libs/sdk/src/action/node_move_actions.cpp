@@ -4,6 +4,7 @@
 #include "action/operations.h"
 #include "cloud/cloud.h"
 #include "cloud/encrypted_node_data.h"
+#include "crypto/crypto_types.h"
 #include "request/node_query_requests.h"
 #include "request/node_requests.h"
 
@@ -18,17 +19,6 @@ Error checkTarget(const NodeData& node, const NodePtr& target) {
         return Error::NotFound;
     return node.isExternal() != target->isExternal() || target->isArchived() ? Error::Forbidden
                                                                              : Error::Success;
-}
-
-/// Puts a child key where MoveNode and DeleteNode look for it. False if there is none.
-bool storeChildKey(const Action& action, FilesystemId filesystem, OptionalBytes childKey) {
-    if (!childKey) {
-        LOG_ERROR("Unable to encrypt child key");
-        return false;
-    }
-    action->setValue(filesystem);
-    action->setEncryptedKey(std::move(childKey));
-    return true;
 }
 
 class MoveNodeAction final : public ExistingNodeProcessor {
@@ -136,6 +126,10 @@ protected:
         action->setNode(node);
         if (node->isRoot())
             return finish(action, Error::Forbidden);
+        // Anybody can send a record, so it must go even if its key is missing or cannot be wrapped yet.
+        if (node->getType() == NodeType::Record &&
+            (!node->getKey() || node->getCrypto() == SchemeId::Asymmetric))
+            return send<DeleteNodeRequest>(action, api.getInstanceId());
         if (const auto root = rootOfType(node->getType()))
             return wrapKeyFor(action, api.getCloud().getRootNode(*root));
 

@@ -2,6 +2,7 @@
 
 #include "cloud/cloud.h"
 #include "cloud/encrypted_node_data.h"
+#include "crypto/crypto_types.h"
 #include "request/node_requests.h"
 
 namespace corvane {
@@ -31,6 +32,9 @@ void NodeProcessor::saveAttributes(const Action& action, MutableNodePtr changed)
     // It would be given a new key that nobody else learns, and its attributes would be lost.
     if (!changed->getKey())
         return finish(action, Error::Cryptographic);
+    // A record whose keys are yet to be rewritten: the two schemes differ only in how they wrap keys.
+    if (changed->getCrypto() == SchemeId::Asymmetric)
+        changed->setCrypto(SchemeId::Default);
     api.getCloud().encryptNode(changed, step(&NodeProcessor::sendAttributes, action, changed));
 }
 

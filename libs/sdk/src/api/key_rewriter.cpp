@@ -1,6 +1,7 @@
 #include "api/key_rewriter.h"
 
 #include "cloud/cloud.h"
+#include "cloud/encrypted_node_data.h"
 #include "crypto/crypto_types.h"
 #include "data/mutable_node_data.h"
 #include "request/node_requests.h"
@@ -48,6 +49,8 @@ void KeyRewriter::encrypt(const RunPtr& run, const NodePtr& node) {
 
 void KeyRewriter::collect(const RunPtr& run, Handle handle, EncryptedNodePtr node) {
     if (node) {
+        // The stored attributes stay valid, and these might undo a change that is on its way.
+        node->setEncryptedAttributes({});
         run->encrypted->push_back(std::move(node));
     } else {
         LOG_ERROR("Encryption of node {} has failed", handle);

@@ -43,6 +43,11 @@ void refreshNode(ApiManager& api, const NodeMessage* node, Cloud::MutableNodeCal
         done(nullptr);
 }
 
+/// With its key the service could read the record, so it gets it only when it is asked to mail the link.
+Bytes keyToMail(const MutableActionData& action) {
+    return action.getEmailString().empty() ? Bytes{} : action.getNode()->getKey().value_or(Bytes{});
+}
+
 } // namespace
 
 CreateLinkRequest::CreateLinkRequest(const Action& action)
@@ -117,7 +122,7 @@ LogoutLinkRequest::LogoutLinkRequest(const Action& action, uint64_t clientId)
     : ServiceRequest(action, {.clientId = clientId,
                               .delete_ = static_cast<uint8_t>(action->getNumber()),
                               .recipient = action->getEmailString(),
-                              .key = action->getNode()->getKey().value_or(Bytes{})}) {}
+                              .key = keyToMail(*action)}) {}
 
 void LogoutLinkRequest::apply(ApiManager& api, const Response& response) {
     if (action->getError().isSuccess() && LinkLogout{action->getNumber()} == LinkLogout::Deliver)

@@ -26,6 +26,16 @@ uint64_t extraNumberOf(const ActionData& action) {
 
 } // namespace
 
+bool storeChildKey(const Action& action, FilesystemId filesystem, OptionalBytes childKey) {
+    if (!childKey) {
+        LOG_ERROR("Unable to encrypt child key");
+        return false;
+    }
+    action->setValue(filesystem);
+    action->setEncryptedKey(std::move(childKey));
+    return true;
+}
+
 AddNodesRequest::AddNodesRequest(const Action& action, const EncryptedNodeListPtr& nodes, uint64_t clientId)
     : NodeChangeRequest(action) {
     Message message;

@@ -31,6 +31,9 @@ private:
     void conclude(ApiManager& api, std::shared_ptr<MutableEventData> event);
 };
 
+/// Puts a child key where the two requests below look for it. False if there is none.
+bool storeChildKey(const Action& action, FilesystemId filesystem, OptionalBytes childKey);
+
 /// Moves the node of the node handle to the parent handle. The action's value is the new filesystem, and its
 /// encrypted key the new child key. `subtree` is for a move into or out of a secret space or shared drive.
 class MoveNodeRequest final : public NodeChangeRequest<MoveNodeMessage, MoveNodeResponse> {

@@ -107,7 +107,9 @@ void TransferActionProcessor::onTransferError(const Transfer& transfer) {
                       [this] { checkPendingTransfers(); });
     setStatus(TransferStatus::Retrying);
     action->setTransfer(transfer);
-    owner.notifyError(action);
+    // Whoever writes a record hears only how an attachment ends.
+    if (action->getType() != ActionType::UploadToRecord)
+        owner.notifyError(action);
     api.getTransferManager().releaseProcessor(transfer);
 }
 
