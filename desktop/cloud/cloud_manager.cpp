@@ -7,6 +7,24 @@
 
 using corvane::EventType;
 
+namespace {
+
+/// A click tells too, since the key may have gone up or down in another program's window.
+std::optional<bool> ctrlStateAfter(const QEvent& event) {
+    switch (event.type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        if (static_cast<const QKeyEvent&>(event).key() != Qt::Key_Control)
+            return std::nullopt;
+        return event.type() == QEvent::KeyPress;
+    case QEvent::MouseButtonPress:
+        return static_cast<const QMouseEvent&>(event).modifiers().testFlag(Qt::ControlModifier);
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
 CloudManager::CloudManager()
     : eventListener([this](const auto& event) { onEvent(*event); }),
       actionListener([this](const Action& action) { onActionFinish(action); }) {
@@ -157,11 +175,9 @@ QStringList CloudManager::versionsOf(const QStringList& names) const {
 }
 
 bool CloudManager::eventFilter(QObject* watched, QEvent* event) {
-    const bool pressed = event->type() == QEvent::KeyPress;
-    if ((pressed || event->type() == QEvent::KeyRelease) &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Control &&
-        std::exchange(ctrlPressed, pressed) != pressed)
-        emit ctrlChanged(pressed);
+    if (const auto pressed = ctrlStateAfter(*event);
+        pressed && std::exchange(ctrlPressed, *pressed) != *pressed)
+        emit ctrlChanged(*pressed);
     return Manager::eventFilter(watched, event);
 }
 

@@ -151,6 +151,12 @@ Item {
         return names[month - 1] ?? ""
     }
 
+    // In the order of the tags' numbers.
+    function getTagNames() {
+        return [qsTr("Untagged"), qsTr("Personal"), qsTr("Public"), qsTr("General"), qsTr("Confidential"),
+                qsTr("Highly Confidential")]
+    }
+
     function getTypeName(type) {
         switch (type) {
         case Utils.cFILE: return qsTr("FILE")

@@ -43,6 +43,8 @@ ApplicationWindow {
         showPage(Constants.cSERVICE_PAGE)
         if (service === Constants.cDROVELINK)
             drovelinkPage.pRun = true
+        if (service === Constants.cCLOUD)
+            cloudPage.showCloud()
     }
 
     function enterAccount() {
@@ -58,6 +60,7 @@ ApplicationWindow {
         accountManager.clear()
         userManager.clear()
         cloudManager.clear()
+        cloudPage.clear()
     }
 
     width: Screen.width * 0.8
@@ -130,6 +133,19 @@ ApplicationWindow {
 
             // The service's page
             Item {
+                CloudPage {
+                    id: cloudPage
+
+                    anchors.fill: parent
+                    visible: window.pService === Constants.cCLOUD
+                    cloudManager: cloudManager
+                    corvaneHeader: corvaneHeader
+                    downloadDialog: downloadDialog
+                    pAccount: window.pAccount
+                    pAccessLevel: window.pAccessLevel
+                    onSendError: error => window.sendError(error)
+                }
+
                 DrovelinkPage {
                     id: drovelinkPage
 
@@ -174,6 +190,7 @@ ApplicationWindow {
 
         objectName: "loadingCover"
         visible: window.pIsLoading
+        pDelayed: window.pIsLogged
     }
 
     MessageBanner {
@@ -191,6 +208,8 @@ ApplicationWindow {
     }
 
     UpdateDrawers { loginManager: loginManager }
+
+    DownloadDialog { id: downloadDialog; cloudManager: cloudManager }
 
     ServiceDrawer {
         id: serviceDrawer

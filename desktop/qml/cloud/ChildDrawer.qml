@@ -42,7 +42,8 @@ CorvaneDrawer {
 
     // How many files of the shown folder an entry stands for.
     function versionCount(entry) {
-        return entry.type === Utils.cFILE ? Math.max(1, cloudManager.getChildrenCountByName(entry.storedName)) : 1
+        const listed = entry.type === Utils.cFILE && entry.parentHandle === currentNode.handle
+        return listed ? Math.max(1, cloudManager.getChildrenCountByName(entry.storedName)) : 1
     }
 
     function hasVersions(entry) {

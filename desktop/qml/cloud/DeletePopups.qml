@@ -23,8 +23,10 @@ Item {
     }
 
     function remove() {
-        const named = byName.map(entry => entry.handle)
-        byName.forEach(entry => drawer.cloudManager.deleteNodesByName(entry.storedName))
+        // The listing may have changed while the user was asked.
+        const listed = byName.filter(drawer.hasVersions)
+        const named = listed.map(entry => entry.handle)
+        listed.forEach(entry => drawer.cloudManager.deleteNodesByName(entry.storedName))
         drawer.cloudManager.deleteNodes(drawer.handles.filter(handle => !named.includes(handle)))
         drawer.close()
     }

@@ -15,6 +15,8 @@ Rectangle {
     property real pValue: 0.5
     property color pLoaderPrimaryColor: Constants.cPRIMARY_COLOR
     property color pLoaderBgColor: Constants.cACCENT_COLOR
+    // Whether it stays unseen at first, so that quick work does not make the window flash.
+    property bool pDelayed: false
 
     function changeLoaderText(text) {
         pText = text || defaultText
@@ -22,6 +24,15 @@ Rectangle {
 
     anchors.fill: parent
     color: pBackgroundColor
+
+    SequentialAnimation on opacity {
+        running: loader.visible && loader.pDelayed
+        onStopped: loader.opacity = 1
+
+        PropertyAction { value: 0 }
+        PauseAnimation { duration: 250 }
+        NumberAnimation { to: 1; duration: 150 }
+    }
 
     MouseArea {
         anchors.fill: parent

@@ -1,0 +1,102 @@
+#include "cloud_page_test.h"
+#include "support/local_tree.h"
+
+#include <QMimeData>
+
+namespace corvane::test {
+namespace {
+
+struct CloudTransfers : CloudPageTest {
+    void drop(const QList<QUrl>& urls) {
+        QMimeData data;
+        data.setUrls(urls);
+        const QQuickItem& area = window->waitFor("dropArea");
+        const QPoint point = area.mapToScene(area.boundingRect().center()).toPoint();
+        QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QDropEvent release(point, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(&window->quickWindow(), &enter);
+        QCoreApplication::sendEvent(&window->quickWindow(), &release);
+    }
+};
+
+TEST_F(CloudTransfers, FilesAndAFolderGoUpAndComeBack) {
+    const LocalTree tree{{"50% #1.txt", "odd name"},
+                         {"large.bin", noise(3'000'000)},
+                         {"Album/a.txt", "a"},
+                         {"Album/Deep/b.txt", "b"}};
+    writeTree(local / "up", tree);
+    window->click("Options");
+    window->click("Upload files");
+    window->choose({local / "up/50% #1.txt", local / "up/large.bin"});
+    window->waitForMessage("Nodes uploaded successfully");
+    window->click("Options");
+    window->click("Upload folder");
+    window->choose({local / "up/Album"});
+    window->waitForMessage("Nodes uploaded successfully");
+    expectShown({"Album", "50% #1.txt", "large.bin"});
+
+    std::filesystem::create_directory(local / "down");
+    window->click("Select all");
+    choose("Album", "Download");
+    window->choose({local / "down"});
+    window->waitForMessage("Download finished successfully");
+    EXPECT_TRUE(holdsTree(local / "down", tree));
+}
+
+TEST_F(CloudTransfers, UploadsIntoAChosenFolderAndTakesDrops) {
+    const Handle folder = makeFolder("Inbox");
+    choose("Inbox", "Upload");
+    window->screenshot("cloud-upload");
+    window->click("popupAccept");
+    window->choose({local.write("chosen.txt", "text")});
+    expectStored(folder, {"chosen.txt"});
+
+    const QUrl dropped = QUrl::fromLocalFile(toQString(local.write("100% #2.txt", "text")));
+    drop(QList<QUrl>(51, dropped));
+    window->waitForError("Upload error: too many files");
+    drop({dropped});
+    expectShown({"Inbox", "100% #2.txt"});
+}
+
+TEST_F(CloudTransfers, AnUploadThinsOutVersionsOfTheSameMinute) {
+    int64_t now = std::time(nullptr);
+    const std::pair<int, std::string> uploads[] = {{0, "1"}, {60, "22"}, {59, "333"}, {0, "4444"}};
+    for (const auto& [secondsLater, content] : uploads) {
+        service.setTime(now += secondsLater);
+        cloud().upload({toQString(local.write("plan.txt", content))}, toDecimal(root));
+        window->waitForMessage("Nodes uploaded successfully");
+    }
+    waitUntil([&] {
+        return cloud().getChild(0).size == "4 Bytes" && cloud().getChildrenCountByName("plan.txt") == 2;
+    });
+    cloud().getVersions(toDecimal(root), "plan.txt");
+    waitUntil([&] { return cloud().getVersionsCount() == 2; });
+    EXPECT_EQ(cloud().getVersion(1).size, "1 Bytes");
+}
+
+TEST_F(CloudTransfers, ShowsThePicturesThatAnotherClientStored) {
+    constexpr int thumbnailKind = 1, previewKind = 2;
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    const std::string picture = local / "picture.webp";
+    ASSERT_TRUE(image.save(toQString(picture)));
+    const Handle photo = makeFile("photo.PNG");
+    for (const int kind : {previewKind, thumbnailKind})
+        client.ok(&Corvane::uploadMetadata, picture, photo, kind);
+
+    const QString handle = toDecimal(photo);
+    waitUntil([&] { return !cloud().getPreview(handle).isEmpty(); });
+    EXPECT_EQ(readFile(cloud().getThumbnail(handle).toStdString()), readFile(picture));
+    const QQuickItem* tile = window->waitFor("check photo.PNG").parentItem();
+    EXPECT_EQ(QUrl(tile->property("pMimetypeSource").toString()).toLocalFile(), cloud().getThumbnail(handle));
+    window->click("photo.PNG", Qt::RightButton);
+    window->screenshot("cloud-preview");
+
+    window->click("Delete");
+    window->click("popupAccept");
+    window->waitForMessage("Nodes deleted successfully");
+    EXPECT_EQ(cloud().getThumbnail(handle) + cloud().getPreview(handle), "");
+}
+
+} // namespace
+} // namespace corvane::test
