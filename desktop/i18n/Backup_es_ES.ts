@@ -2,6 +2,232 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en">
 <context>
+    <name>AccountManager</name>
+    <message>
+        <source>Invoice-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoice id is not valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoice downloaded successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoicing information updated successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment method removed successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DOWNLOAD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UPDATE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MOVE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (%1 ago)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (in </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crypto scheme set successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recovery key is not correct. Please, download it to a safe place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your recovery key has been successfully validated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proxy set successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auth Proxy set successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proxy removed successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bandwith is not valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bandwidth set successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in action REVOKE_ACCESS: Invalid id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Access has been successfully revoked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in action SET_ACCESS_LEVEL: Invalid id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Access level updated successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in action CREATE_JOIN_LINK_BY_CONTACT: Invalid id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in action ADD_CONTACT: Invalid id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The contact has been added successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in action REMOVE_CONTACT: Invalid id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The contact has been deleted successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CloudManager</name>
+    <message>
+        <source>Shared Items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in action %1: Invalid id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corvane Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOT FOUND</source>
+        <translation>NO ENCONTRADO</translation>
+    </message>
+    <message>
+        <source>Internet connection recovered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait while we decrypt your data...</source>
+        <translation>Espera mientras desciframos tus datos...</translation>
+    </message>
+    <message>
+        <source>Connection lost. Please, check your Internet connection and/or your proxy server settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shared Drives</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting nodes (pending: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> created successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nodes renamed successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device renamed successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copying nodes (pending: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nodes copied successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moving nodes (pending: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nodes moved successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nodes deleted successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tagged successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The hashes match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The hashes do not match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shared items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nodes uploaded successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download finished successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Constants</name>
     <message>
         <source>SUN</source>
@@ -820,6 +1046,198 @@
     <message>
         <source>Text copied to clipboard</source>
         <translation>Texto copiado al portapapeles</translation>
+    </message>
+    <message>
+        <source>The file </source>
+        <translation>El fichero </translation>
+    </message>
+    <message>
+        <source> could not be written</source>
+        <translation> no se ha podido escribir</translation>
+    </message>
+    <message>
+        <source> has been generated successfully</source>
+        <translation> se ha generado correctamente</translation>
+    </message>
+    <message>
+        <source>Report generated successfully</source>
+        <translation>Informe generado correctamente</translation>
+    </message>
+    <message>
+        <source>Your data, protected.</source>
+        <translation>Tus datos, protegidos.</translation>
+    </message>
+    <message>
+        <source>Thank you for trusting in the secure cloud,&lt;br&gt;The Corvane Team.</source>
+        <translation>Gracias por confiar en la nube segura,&lt;br&gt;El equipo de Corvane.</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>Enero</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Febrero</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>Marzo</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>Abril</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mayo</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Junio</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Julio</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>Agosto</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>Septiembre</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Octubre</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>Noviembre</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Diciembre</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Domingo</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Lunes</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Martes</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Miércoles</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Jueves</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Viernes</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Sábado</translation>
+    </message>
+    <message>
+        <source>at minute </source>
+        <translation>en el minuto </translation>
+    </message>
+    <message>
+        <source>at every minute</source>
+        <translation>cada minuto</translation>
+    </message>
+    <message>
+        <source>at every minute from minute </source>
+        <translation>cada minuto desde el minuto </translation>
+    </message>
+    <message>
+        <source> through minute </source>
+        <translation> hasta el minuto </translation>
+    </message>
+    <message>
+        <source>past hour </source>
+        <translation>cada hora </translation>
+    </message>
+    <message>
+        <source>past every hour</source>
+        <translation>cada hora</translation>
+    </message>
+    <message>
+        <source>past every hour from hour </source>
+        <translation>cada hora desde la hora </translation>
+    </message>
+    <message>
+        <source> through hour </source>
+        <translation> hasta la hora </translation>
+    </message>
+    <message>
+        <source>on day-of-month </source>
+        <translation>en el día </translation>
+    </message>
+    <message>
+        <source>on every day-of-month</source>
+        <translation>cada día</translation>
+    </message>
+    <message>
+        <source>on every day-of-month from </source>
+        <translation>cada día desde el </translation>
+    </message>
+    <message>
+        <source> through </source>
+        <translation> hasta el </translation>
+    </message>
+    <message>
+        <source>in </source>
+        <translation>en </translation>
+    </message>
+    <message>
+        <source>in every month</source>
+        <translation>cada mes</translation>
+    </message>
+    <message>
+        <source>in every month from the month of </source>
+        <translation>cada mes desde el mes de </translation>
+    </message>
+    <message>
+        <source> through the month of </source>
+        <translation> hasta el mes de </translation>
+    </message>
+    <message>
+        <source>on </source>
+        <translation>el </translation>
+    </message>
+    <message>
+        <source>on every day-of-week</source>
+        <translation>cada día de la semana</translation>
+    </message>
+    <message>
+        <source>on every day-of-week from </source>
+        <translation>cada día de la semana desde el </translation>
+    </message>
+    <message>
+        <source>Invalid cron expression</source>
+        <translation>Expresión Cron inválida</translation>
+    </message>
+    <message>
+        <source>Fires </source>
+        <translation>Inicia </translation>
+    </message>
+    <message>
+        <source>Document generated by:</source>
+        <translation>Documento generado por:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Fecha:</translation>
     </message>
 </context>
 <context>

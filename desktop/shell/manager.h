@@ -6,6 +6,7 @@
 #include <QVariant>
 
 class Settings;
+struct PdfReport;
 
 namespace corvane {
 class Corvane;
@@ -60,6 +61,21 @@ public:
 
     /// In local time.
     static QString formatEpochSeconds(qint64 seconds, const QString& format = "dd/MM/yyyy hh:mm:ss");
+
+    /// Writes `folder`/`fileName`.pdf, for its owner alone, and tells the user how that went. Returns the
+    /// file's path, in which separators of `fileName` are replaced, or nothing after a failure.
+    std::optional<QString> writePdfReport(const QString& fileName, const QString& folder,
+                                          const PdfReport& report);
+
+    /// The body of a report mail. `title` and `greeting` are plain text; `textHtml` and `footerHtml` are markup.
+    static QString buildMailHtml(const QString& title, const QString& greeting, const QString& textHtml,
+                                 const QString& footerHtml);
+
+    /// Markup for plain lines, with the label of each "label: value" emphasised.
+    static QString reportToHtml(const QString& report);
+
+    /// A schedule of five or six fields as a sentence, or "Invalid cron expression".
+    Q_INVOKABLE QString parseCronExpr(QString cronExpr);
 
     Q_INVOKABLE void sendShutdown();
     Q_INVOKABLE void setupMailToNotify(QString email);
