@@ -42,8 +42,8 @@ bool isSafeToSend(const SmtpClient::Mail& mail) {
 /// One dialogue with the server. It blocks until it ends or is told to stop.
 class Submission {
 public:
-    Submission(const corvane::Deployment& deployment, const std::string& password, const SmtpClient::Mail& mail,
-               std::stop_token stop)
+    Submission(const corvane::Deployment& deployment, const std::string& password,
+               const SmtpClient::Mail& mail, std::stop_token stop)
         : stop(std::move(stop)) {
         setUpConnection(deployment, password);
         setUpEnvelope(QByteArray::fromStdString(deployment.smtpUser), mail);
@@ -155,12 +155,13 @@ private:
     CurlPtr<curl_mime, curl_mime_free> body{curl_mime_init(curl.get())};
 };
 
-Result submit(const corvane::Deployment& deployment, const std::string& password, const SmtpClient::Mail& mail,
-              const std::stop_token& stop) {
+Result submit(const corvane::Deployment& deployment, const std::string& password,
+              const SmtpClient::Mail& mail, const std::stop_token& stop) {
     if (!isSafeToSend(mail))
         return Result::SendFailed;
     const auto attempt = [&](std::string_view scheme, const std::string& port) {
-        return Submission(deployment, password, mail, stop).run(fmt::format("{}://{}:{}", scheme, deployment.smtpHost, port));
+        return Submission(deployment, password, mail, stop)
+            .run(fmt::format("{}://{}:{}", scheme, deployment.smtpHost, port));
     };
     const Result result = attempt("smtps", deployment.smtpTlsPort);
     if (result != Result::ConnectFailed || stop.stop_requested())

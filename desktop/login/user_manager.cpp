@@ -6,7 +6,6 @@
 #include "shell/application.h"
 #include "shell/qr_code.h"
 
-
 UserType UserManager::getUser() {
     return user;
 }

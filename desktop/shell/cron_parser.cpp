@@ -132,7 +132,8 @@ parsed_cron parse_cron_text(std::string_view text) {
     parse_field_list(fields[Second], schedule.second_bits, 0);
     parse_field_list(fields[Minute], schedule.minute_bits, 0);
     parse_field_list(fields[Hour], schedule.hour_bits, 0);
-    parse_field_list(any_for_question_mark(replace_names(fields[Weekday], WEEKDAY_NAMES)), schedule.weekday_bits, 0);
+    parse_field_list(any_for_question_mark(replace_names(fields[Weekday], WEEKDAY_NAMES)),
+                     schedule.weekday_bits, 0);
     parse_field_list(any_for_question_mark(fields[MonthDay]), schedule.month_day_bits, 1);
     parse_field_list(replace_names(fields[Month], MONTH_NAMES), schedule.month_bits, 1);
     return schedule;

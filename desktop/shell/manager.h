@@ -67,7 +67,8 @@ public:
     std::optional<QString> writePdfReport(const QString& fileName, const QString& folder,
                                           const PdfReport& report);
 
-    /// The body of a report mail. `title` and `greeting` are plain text; `textHtml` and `footerHtml` are markup.
+    /// The body of a report mail. `title` and `greeting` are plain text; `textHtml` and `footerHtml` are
+    /// markup.
     static QString buildMailHtml(const QString& title, const QString& greeting, const QString& textHtml,
                                  const QString& footerHtml);
 

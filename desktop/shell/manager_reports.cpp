@@ -81,14 +81,14 @@ std::optional<QString> Manager::writePdfReport(const QString& fileName, const QS
 
 QString Manager::buildMailHtml(const QString& title, const QString& greeting, const QString& textHtml,
                                const QString& footerHtml) {
-    return fillPlaceholders(mailTemplate,
-                            {{"LOGO", toQString(getDeployment().mailLogoUrl).toHtmlEscaped()},
-                             {"MAIL_TITLE", tr("Your data, protected.")},
-                             {"TITLE", title.toHtmlEscaped()},
-                             {"HELLO", greeting.toHtmlEscaped()},
-                             {"TEXT", textHtml},
-                             {"FOOTER", footerHtml},
-                             {"GOODBYE", tr("Thank you for trusting in the secure cloud,<br>The Corvane Team.")}});
+    return fillPlaceholders(
+        mailTemplate, {{"LOGO", toQString(getDeployment().mailLogoUrl).toHtmlEscaped()},
+                       {"MAIL_TITLE", tr("Your data, protected.")},
+                       {"TITLE", title.toHtmlEscaped()},
+                       {"HELLO", greeting.toHtmlEscaped()},
+                       {"TEXT", textHtml},
+                       {"FOOTER", footerHtml},
+                       {"GOODBYE", tr("Thank you for trusting in the secure cloud,<br>The Corvane Team.")}});
 }
 
 QString Manager::reportToHtml(const QString& report) {

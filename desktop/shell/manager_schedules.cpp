@@ -37,16 +37,17 @@ struct Wording {
 
 /// For the fields after the seconds, of which nothing is said.
 QList<Wording> wordings() {
-    return {{Manager::tr("at minute "), Manager::tr("at every minute"), Manager::tr("at every minute from minute "),
-             Manager::tr(" through minute "), countedFromZero},
-            {Manager::tr("past hour "), Manager::tr("past every hour"), Manager::tr("past every hour from hour "),
-             Manager::tr(" through hour "), countedFromZero},
+    return {{Manager::tr("at minute "), Manager::tr("at every minute"),
+             Manager::tr("at every minute from minute "), Manager::tr(" through minute "), countedFromZero},
+            {Manager::tr("past hour "), Manager::tr("past every hour"),
+             Manager::tr("past every hour from hour "), Manager::tr(" through hour "), countedFromZero},
             {Manager::tr("on day-of-month "), Manager::tr("on every day-of-month"),
              Manager::tr("on every day-of-month from "), Manager::tr(" through "), countedFromOne},
-            {Manager::tr("in "), Manager::tr("in every month"), Manager::tr("in every month from the month of "),
-             Manager::tr(" through the month of "), monthName},
-            {Manager::tr("on "), Manager::tr("on every day-of-week"), Manager::tr("on every day-of-week from "),
-             Manager::tr(" through "), weekdayName}};
+            {Manager::tr("in "), Manager::tr("in every month"),
+             Manager::tr("in every month from the month of "), Manager::tr(" through the month of "),
+             monthName},
+            {Manager::tr("on "), Manager::tr("on every day-of-week"),
+             Manager::tr("on every day-of-week from "), Manager::tr(" through "), weekdayName}};
 }
 
 QList<int> bitsToIndices(const QString& bits) {
@@ -75,8 +76,9 @@ QStringList describeCronField(const QString& bits, const Wording& wording) {
         return {wording.whole};
     QStringList phrases;
     for (const auto& [first, last] : indicesToRanges(bitsToIndices(bits))) {
-        phrases << (first == last ? wording.single + wording.name(first)
-                                  : wording.from + wording.name(first) + wording.through + wording.name(last));
+        phrases << (first == last
+                        ? wording.single + wording.name(first)
+                        : wording.from + wording.name(first) + wording.through + wording.name(last));
     }
     return phrases;
 }

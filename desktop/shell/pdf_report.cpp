@@ -25,7 +25,7 @@ constexpr double rowHeight = 30;
 constexpr double footerTop = 700;
 constexpr double qrSide = 100;
 constexpr QRectF logoPlace(margin, 34, 60, 60);
-constexpr QRectF footerLogoPlace(370, 760, 200, 58);
+constexpr QRectF footerLogoPlace(363, 760, 200, 58);
 
 constexpr qsizetype longestLargeKey = 40;
 constexpr qsizetype listLinesPerPage = 19;
@@ -100,7 +100,8 @@ private:
         startPage();
         drawParagraph(report.listHeading, bold(16), margin, headingHeight);
         for (const QString& line : lines) {
-            drawLine(line.size() > longestListLine ? "..." + line.right(longestListLine) : line, plain(10), margin);
+            drawLine(line.size() > longestListLine ? "..." + line.right(longestListLine) : line, plain(10),
+                     margin);
             top += rowHeight;
         }
     }
@@ -119,7 +120,7 @@ private:
 
         const QString label = Manager::tr("Date:");
         const QString now = QDateTime::currentDateTime().toString("dd/MM/yyyy - hh:mm");
-        const QPointF date(rightEdge - width(now, plain(10)), 750);
+        const QPointF date(rightEdge - width(now, plain(10)), 755);
         drawAtBaseline(date - QPointF(width(label, dateLabelFont) + columnGap, 0), label, dateLabelFont);
         drawAtBaseline(date, now, plain(10));
         drawPicture(QSvgRenderer(QString(":/vectors/vectors/corvane_h.svg")), footerLogoPlace);
@@ -176,8 +177,13 @@ private:
         return lines;
     }
 
-    static QFont plain(int size) { return {"Helvetica", size}; }
-    static QFont bold(int size) { return {"Helvetica", size, QFont::DemiBold}; }
+    /// Without ligatures: an "fi" in a key must be two letters when it is copied.
+    static QFont plain(int size, QFont::Weight weight = QFont::Normal) {
+        QFont font("Helvetica", size, weight);
+        font.setStyleStrategy(QFont::PreferNoShaping);
+        return font;
+    }
+    static QFont bold(int size) { return plain(size, QFont::DemiBold); }
 
     QFontMetricsF metrics(const QFont& font) const { return {font, &writer}; }
     double lineHeight(const QFont& font) const { return metrics(font).lineSpacing() / scale; }

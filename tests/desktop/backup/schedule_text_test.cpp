@@ -37,7 +37,8 @@ TEST(CronParser, NamesTheFirstFault) {
         {"99999999999 * * * * *", "stoul argument out of range"}};
     for (const auto& [expression, message] : cases) {
         EXPECT_THAT([text = expression] { cron::parse_cron_text(text); },
-                    testing::ThrowsMessage<cron::bad_cronexpr>(testing::StrEq(message))) << expression;
+                    testing::ThrowsMessage<cron::bad_cronexpr>(testing::StrEq(message)))
+            << expression;
     }
 }
 
@@ -46,9 +47,14 @@ TEST(ScheduleText, ReadsAsASentence) {
     const Window window(Deployment{});
     Manager manager;
     const std::pair<QString, QString> cases[] = {
-        {"*/10 * * ? * ?", "Fires at every minute, past every hour, on every day-of-month, in every month, on every day-of-week."},
-        {"0 0 9-17 1,15 * 7", "Fires at minute 0, past every hour from hour 9 through hour 17, on day-of-month 1, on day-of-month 15, in every month, on Sunday."},
-        {"5,6 2 29-31 JAN-MAR,12 1-5", "Fires at every minute from minute 5 through minute 6, past hour 2, on every day-of-month from 29 through 31, in every month from the month of January through the month of March, in December, on every day-of-week from Monday through Friday."},
+        {"*/10 * * ? * ?", "Fires at every minute, past every hour, on every day-of-month, in every month, "
+                           "on every day-of-week."},
+        {"0 0 9-17 1,15 * 7", "Fires at minute 0, past every hour from hour 9 through hour 17, on "
+                              "day-of-month 1, on day-of-month 15, in every month, on Sunday."},
+        {"5,6 2 29-31 JAN-MAR,12 1-5",
+         "Fires at every minute from minute 5 through minute 6, past hour 2, on every day-of-month from 29 "
+         "through 31, in every month from the month of January through the month of March, in December, on "
+         "every day-of-week from Monday through Friday."},
         {"", "Invalid cron expression"},
         {"0  0 * * *", "Invalid cron expression"},
         {"0 0 * * 1-7", "Invalid cron expression"}};
@@ -58,7 +64,8 @@ TEST(ScheduleText, ReadsAsASentence) {
     QTranslator spanish;
     ASSERT_TRUE(spanish.load(":/i18n/Backup_es_ES.qm"));
     QCoreApplication::installTranslator(&spanish);
-    EXPECT_EQ(manager.parseCronExpr("0 30 2 * * *"), "Inicia en el minuto 30, cada hora 2, cada día, cada mes, cada día de la semana.");
+    EXPECT_EQ(manager.parseCronExpr("0 30 2 * * *"),
+              "Inicia en el minuto 30, cada hora 2, cada día, cada mes, cada día de la semana.");
 }
 
 } // namespace

@@ -18,7 +18,8 @@ Deployment deploymentFor(const SmtpServer& server) {
     return deployment;
 }
 
-Result send(const Deployment& deployment, const SmtpClient::Mail& mail, const std::string& password = SmtpServer::password) {
+Result send(const Deployment& deployment, const SmtpClient::Mail& mail,
+            const std::string& password = SmtpServer::password) {
     SmtpClient client;
     std::optional<Result> result;
     client.send(deployment, password, mail, [&](Result outcome) { result = outcome; });
@@ -30,10 +31,11 @@ TEST(SmtpClient, AMailArrivesWholeOverEitherPort) {
     const TempFolder folder;
     const std::string content = noise(200'000);
     const QString name = "Informe \"año\"; 1.pdf";
-    const SmtpClient::Mail sent{
-        "ana@example.org", "Tu informe de backup está listo 🔒🔒🔒🔒🔒🔒🔒, y su asunto no cabe en una línea",
-        "<p>Año\n.\nnuevo</p>",
-        {QString::fromStdString(folder / "missing.pdf"), QString::fromStdString(folder.write(name.toStdString(), content))}};
+    const SmtpClient::Mail sent{"ana@example.org",
+                                "Tu informe de backup está listo 🔒🔒🔒🔒🔒🔒🔒, y su asunto no cabe en una línea",
+                                "<p>Año\n.\nnuevo</p>",
+                                {QString::fromStdString(folder / "missing.pdf"),
+                                 QString::fromStdString(folder.write(name.toStdString(), content))}};
 
     for (const Security security : {Security::Tls, Security::StartTls}) {
         SmtpServer server(security);
@@ -51,7 +53,8 @@ TEST(SmtpClient, AMailArrivesWholeOverEitherPort) {
 TEST(SmtpClient, AFailureNamesItsStep) {
     const SmtpServer server;
     Deployment deployment = deploymentFor(server);
-    EXPECT_EQ(send(deployment, {"ana@example.org>\r\nRCPT TO:<eve@example.org", "Hello"}), Result::SendFailed);
+    EXPECT_EQ(send(deployment, {"ana@example.org>\r\nRCPT TO:<eve@example.org", "Hello"}),
+              Result::SendFailed);
     EXPECT_EQ(send(deployment, {"ana@example.org", "Hello\nBcc: eve@example.org"}), Result::SendFailed);
     EXPECT_FALSE(server.sawLogin());
 
@@ -78,7 +81,8 @@ TEST(SmtpClient, ASilentServerHoldsUpNeitherTheCallerNorTheEnd) {
     const Deployment deployment{.smtpHost = "127.0.0.1", .smtpTlsPort = std::to_string(silent.serverPort())};
     {
         SmtpClient client;
-        client.send(deployment, "password", note, [](Result) { ADD_FAILURE() << "An abandoned mail reported"; });
+        client.send(deployment, "password", note,
+                    [](Result) { ADD_FAILURE() << "An abandoned mail reported"; });
         waitUntil([&] { return silent.hasPendingConnections(); }, "the connection");
     }
     QCoreApplication::processEvents();

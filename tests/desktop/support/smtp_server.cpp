@@ -51,13 +51,14 @@ constexpr auto closedPort = "1";
 
 SmtpServer::SmtpServer(Security security) : security(security) {
     outputOf({"openssl", "ecparam", "-name", "prime256v1", "-genkey", "-out", folder / "key.pem"});
-    outputOf({"openssl", "req", "-x509", "-key", folder / "key.pem", "-subj", "/CN=Test mail server", "-addext",
-              "subjectAltName=IP:127.0.0.1", "-out", folder / "certificate.pem"});
+    outputOf({"openssl", "req", "-x509", "-key", folder / "key.pem", "-subj", "/CN=Test mail server",
+              "-addext", "subjectAltName=IP:127.0.0.1", "-out", folder / "certificate.pem"});
 
     const QStringList modes{"tls", "starttls", "none"};
     process.setWorkingDirectory(QString::fromStdString(folder.path()));
     // Debian's own interpreter: only that one sees the packaged modules.
-    process.start("/usr/bin/python3", {"-c", script, modes[static_cast<int>(security)], user, password, unknownRecipient});
+    process.start("/usr/bin/python3",
+                  {"-c", script, modes[static_cast<int>(security)], user, password, unknownRecipient});
     port = readLine().trimmed().toStdString();
 }
 
@@ -90,7 +91,8 @@ bool SmtpServer::sawLogin() const {
 }
 
 QByteArray SmtpServer::readLine() {
-    waitUntil([&] { return process.canReadLine() || process.state() == QProcess::NotRunning; }, "the mail server");
+    waitUntil([&] { return process.canReadLine() || process.state() == QProcess::NotRunning; },
+              "the mail server");
     if (!process.canReadLine())
         throw std::runtime_error("The mail server ended: " + process.readAllStandardError().toStdString());
     return process.readLine();

@@ -35,7 +35,8 @@ public:
     explicit SmtpServer(Security security = Security::Tls);
     ~SmtpServer();
 
-    /// Points a deployment at this server, with its other port closed, and adds to the certificates it trusts.
+    /// Points a deployment at this server, with its other port closed, and adds to the certificates it
+    /// trusts.
     void configure(Deployment& deployment) const;
 
     /// Runs the event loop until the next mail has arrived.
