@@ -81,7 +81,7 @@ CorvaneDrawer {
 
     TitleText {
         Layout.fillWidth: true
-        text: drawer.single ? drawer.shortened(drawer.node.name) : drawer.pNodeList.length + qsTr(" nodes")
+        text: drawer.single ? drawer.shortened(drawer.node.name ?? "") : drawer.pNodeList.length + qsTr(" nodes")
         pSize: 16
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
