@@ -1,7 +1,7 @@
 #include "shell/qml_types.h"
 
 #include "account/account_manager.h"
-#include "backup/backup_rows.h"
+#include "backup/backup_manager.h"
 #include "cloud/cloud_manager.h"
 #include "login/login_manager.h"
 #include "login/user_manager.h"
@@ -48,6 +48,7 @@ void registerQmlTypes() {
                  RecordType, RecordFileType, SharedDriveType>();
 
     qmlRegisterType<LoginManager>("com.corvane.loginManager", 1, 0, "LoginManager");
+    qmlRegisterType<BackupManager>("com.corvane.backupManager", 1, 0, "BackupManager");
     qmlRegisterType<AccountManager>("com.corvane.accountManager", 1, 0, "AccountManager");
     qmlRegisterType<UserManager>("com.corvane.userManager", 1, 0, "UserManager");
     qmlRegisterType<CloudManager>("com.corvane.cloudManager", 1, 0, "CloudManager");

@@ -27,6 +27,7 @@ inline const QString syncPrefix = "CRV_SYNC_";
 inline const QString syncHashPrefix = "CRV_SYNC_HASH_";
 inline const QString authorizeLocalPrefix = "AUTHORIZE_LOCAL_";
 inline const QString authorizedBackups = "AUTHORIZED_BACKUPS";
+inline const QString backupFolderPrefix = "BACKUP_FOLDER_";
 inline const QString shutdown = "SHUTDOWN";
 inline const QString shutdownBackups = "SHUTDOWN_BACKUPS";
 
