@@ -106,7 +106,8 @@ void BackupManager::getNextSnapshots() {
     if (!hasSession())
         return;
     snapshots.clear();
-    sdk->getNextSnapshotsByAccount(filling(snapshots, std::bind_front(&BackupManager::listNextSnapshots, this)));
+    sdk->getNextSnapshotsByAccount(
+        filling(snapshots, std::bind_front(&BackupManager::listNextSnapshots, this)));
 }
 
 void BackupManager::getNextSnapshotsForDevice(QString deviceId) {
@@ -114,8 +115,8 @@ void BackupManager::getNextSnapshotsForDevice(QString deviceId) {
     if (!hasSession() || !device)
         return;
     snapshots.clear();
-    sdk->getNextSnapshotsByDevice(*device,
-                                  filling(snapshots, std::bind_front(&BackupManager::listNextSnapshots, this)));
+    sdk->getNextSnapshotsByDevice(
+        *device, filling(snapshots, std::bind_front(&BackupManager::listNextSnapshots, this)));
 }
 
 void BackupManager::listNextSnapshots(const Action& action) {
@@ -188,7 +189,8 @@ void BackupManager::getLastSnapshots() {
     if (!hasSession())
         return;
     snapshots.clear();
-    sdk->getLastSnapshotsByAccount(filling(snapshots, std::bind_front(&BackupManager::listLastSnapshots, this)));
+    sdk->getLastSnapshotsByAccount(
+        filling(snapshots, std::bind_front(&BackupManager::listLastSnapshots, this)));
 }
 
 void BackupManager::getLastSnapshotsForDevice(QString deviceId) {
@@ -196,8 +198,8 @@ void BackupManager::getLastSnapshotsForDevice(QString deviceId) {
     if (!hasSession() || !device)
         return;
     snapshots.clear();
-    sdk->getLastSnapshotsByDevice(*device,
-                                  filling(snapshots, std::bind_front(&BackupManager::listLastSnapshots, this)));
+    sdk->getLastSnapshotsByDevice(
+        *device, filling(snapshots, std::bind_front(&BackupManager::listLastSnapshots, this)));
 }
 
 void BackupManager::listLastSnapshots(const Action& action) {
@@ -214,10 +216,15 @@ void BackupManager::getNextSnapshotsForSchedule(QString cronExpr, int count, QSt
     scheduledSnapshots.clear();
     sdk->getNextSnapshotsBySchedule(
         parseStartDate(startDate), normalizeCronExpr(cronExpr).toStdString(), count,
-        filling(scheduledSnapshots, std::bind_front(&BackupManager::listSchedule, this)));
+        onFinish(std::bind_front(&BackupManager::listSchedule, this, scheduledSnapshots.load)));
 }
 
-void BackupManager::listSchedule(const Action& action) {
+void BackupManager::listSchedule(unsigned load, const Action& action) {
+    // A schedule that is still being typed is no error; it has no runs.
+    if (load != scheduledSnapshots.load || action->getError().is(corvane::Error::WrongParameters))
+        return;
+    if (failed(action))
+        return showActionError(action);
     const auto times = action->getList();
     for (const qint64 time : *times) {
         if (time < 0)

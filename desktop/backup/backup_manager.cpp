@@ -74,10 +74,8 @@ void BackupManager::onActionFinish(Action action) {
         reportRun(action);
         return checkShutdown(action);
     case ActionType::Upload:
-    case ActionType::Download:
-        return checkShutdown(action);
-    default:
-        return;
+    case ActionType::Download: return checkShutdown(action);
+    default: return;
     }
 }
 
@@ -107,8 +105,9 @@ void BackupManager::modifyBackup(QString backupId, QString name, QString startDa
         return;
     const QString invalidText = tr("Error in action MODIFY_BACKUP: Invalid cron expression");
     if (const auto schedule = checkSchedule(cronExpr, invalidText))
-        sdk->modifyBackup(*backup, name.toStdString(), parseStartDate(startDate), *schedule, toLocalPath(path),
-                          maxSnapshots, firstStatus(immediately), authorizing(tr(" successfully modified")));
+        sdk->modifyBackup(*backup, name.toStdString(), parseStartDate(startDate), *schedule,
+                          toLocalPath(path), maxSnapshots, firstStatus(immediately),
+                          authorizing(tr(" successfully modified")));
 }
 
 void BackupManager::deleteBackup(QString backupId) {
@@ -163,7 +162,8 @@ void BackupManager::announce(const Action& action, const QString& outcome) {
     emit sendMessage(tr("Backup ") + toQString(action->getNode()->getName()) + outcome);
 }
 
-std::optional<corvane::Handle> BackupManager::findBackup(const QString& backupId, const QString& invalidText) {
+std::optional<corvane::Handle> BackupManager::findBackup(const QString& backupId,
+                                                         const QString& invalidText) {
     if (!hasSession())
         return std::nullopt;
     const auto backup = parseHandle(backupId);

@@ -119,7 +119,7 @@ private:
     SnapshotType createSnapshot(int idx, const corvane::NodePtr& backup, qint64 time);
     void listNextSnapshots(const Action& action);
     void listLastSnapshots(const Action& action);
-    void listSchedule(const Action& action);
+    void listSchedule(unsigned load, const Action& action);
     void listDevices(const Action& action);
     void askRunsOfDay(QDate day, const Action& backups);
     void addRunsOfDay(const std::shared_ptr<DayListing>& listing, SnapshotType backup, const Action& runs);

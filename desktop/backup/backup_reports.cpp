@@ -16,16 +16,11 @@ const QString labelEnd = ": ";
 QString statusLine(const corvane::NodeData& snapshot) {
     const QString label = BackupManager::tr("Status: ");
     switch (snapshot.getStatus()) {
-    case Error::Success:
-        return label + BackupManager::tr("SUCCESS");
-    case Error::Cancelled:
-        return label + BackupManager::tr("CANCELLED");
-    case Error::InputOutput:
-        return label + BackupManager::tr("I/O ERROR");
-    case Error::Incomplete:
-        return label + BackupManager::tr("INCOMPLETE");
-    default:
-        return label + BackupManager::tr("UNKNOWN");
+    case Error::Success: return label + BackupManager::tr("SUCCESS");
+    case Error::Cancelled: return label + BackupManager::tr("CANCELLED");
+    case Error::InputOutput: return label + BackupManager::tr("I/O ERROR");
+    case Error::Incomplete: return label + BackupManager::tr("INCOMPLETE");
+    default: return label + BackupManager::tr("UNKNOWN");
     }
 }
 
@@ -42,8 +37,10 @@ QString describe(const corvane::NodeData& snapshot) {
         BackupManager::tr("Start date: ") + Manager::formatEpochSeconds(start),
         BackupManager::tr("Finish date: ") + Manager::formatEpochSeconds(finish),
         BackupManager::tr("Files: ") + QString::number(snapshot.getFileCount()) + BackupManager::tr(" files"),
-        BackupManager::tr("Folders: ") + QString::number(snapshot.getFolderCount()) + BackupManager::tr(" folders"),
-        BackupManager::tr("Errors: ") + QString::number(snapshot.getTransferErrorCount()) + BackupManager::tr(" errors"),
+        BackupManager::tr("Folders: ") + QString::number(snapshot.getFolderCount()) +
+            BackupManager::tr(" folders"),
+        BackupManager::tr("Errors: ") + QString::number(snapshot.getTransferErrorCount()) +
+            BackupManager::tr(" errors"),
         BackupManager::tr("Size: ") + Manager::formatSize(snapshot.getSize()),
         BackupManager::tr("Duration: ") + Manager::formatDuration(static_cast<quint64>(finish - start)),
     };
@@ -73,7 +70,8 @@ void BackupManager::reportRun(const Action& run) {
             errorFiles << toQString(path);
         mailReport(*snapshot, errorFiles);
     }
-    const QString subject = tr("Your backup ") + toQString(snapshot ? snapshot->getName() : run->getNameString());
+    const QString subject =
+        tr("Your backup ") + toQString(snapshot ? snapshot->getName() : run->getNameString());
     if (failed(run))
         emit sendError(subject + tr(" finished with errors: some files could not be uploaded (I/O Error)"));
     else
@@ -109,10 +107,10 @@ std::optional<QString> BackupManager::writeReport(const QString& name, const QSt
                                                   const QString& email, const QStringList& errorFiles) {
     PdfReport report;
     report.title = tr("Backup Report: ") + name;
-    report.description =
-        tr("The backups you make at Corvane are encrypted with our end-to-end encryption technology, making it "
-           "impossible for anyone accessing our servers, including us, to decrypt the contents of your backups "
-           "without your account password, which is never sent to our servers.");
+    report.description = tr(
+        "The backups you make at Corvane are encrypted with our end-to-end encryption technology, making it "
+        "impossible for anyone accessing our servers, including us, to decrypt the contents of your backups "
+        "without your account password, which is never sent to our servers.");
     for (const QString& line : text.split('\n')) {
         if (!line.contains(labelEnd))
             continue;
@@ -150,9 +148,7 @@ void BackupManager::finishMail(const SmtpClient::Mail& mail, SmtpClient::Result 
         return emit sendMessage(tr("Email sent to: ") + mail.recipient);
     case SmtpClient::Result::ConnectFailed:
         return emit sendError(tr("SMTP error: Failed to connect to host"));
-    case SmtpClient::Result::LoginFailed:
-        return emit sendError(tr("SMTP error: Failed to login"));
-    case SmtpClient::Result::SendFailed:
-        return emit sendError(tr("SMTP error: Failed to send mail"));
+    case SmtpClient::Result::LoginFailed: return emit sendError(tr("SMTP error: Failed to login"));
+    case SmtpClient::Result::SendFailed: return emit sendError(tr("SMTP error: Failed to send mail"));
     }
 }

@@ -33,7 +33,8 @@ void BackupManager::checkShutdown(const Action& transfer) {
     if (!node || !hasSession())
         return;
     // Downloading a snapshot of a chosen backup is no run of it.
-    if (transfer->getType() == corvane::ActionType::Backup && isShutdownBackup(toDecimal(node->getParentHandle())))
+    if (transfer->getType() == corvane::ActionType::Backup &&
+        isShutdownBackup(toDecimal(node->getParentHandle())))
         shutdownPending = true;
     if (shutdownPending)
         sdk->getTransfers(onSuccess(std::bind_front(&BackupManager::onTransfersForShutdown, this)));

@@ -1,2179 +1,3019 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en">
-    <context>
-        <name>AccountManager</name>
-        <message>
-            <source>Invoice-</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Invoice id is not valid</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Invoice downloaded successfully</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Invoicing information updated successfully</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Payment method removed successfully</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>DOWNLOAD</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>UPDATE</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>DELETE</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>MOVE</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source> (%1 ago)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source> (in </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Crypto scheme set successfully</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The recovery key is not correct. Please, download it to a safe place.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Your recovery key has been successfully validated</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Proxy set successfully</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Auth Proxy set successfully</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Proxy removed successfully</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Bandwith is not valid</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Bandwidth set successfully</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Error in action REVOKE_ACCESS: Invalid id</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Access has been successfully revoked</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Error in action SET_ACCESS_LEVEL: Invalid id</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Access level updated successfully</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Error in action CREATE_JOIN_LINK_BY_CONTACT: Invalid id</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Error in action ADD_CONTACT: Invalid id</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The contact has been added successfully</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Error in action REMOVE_CONTACT: Invalid id</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The contact has been deleted successfully</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>CloudManager</name>
-        <message>
-            <source>NOT FOUND</source>
-            <translation>NO ENCONTRADO</translation>
-        </message>
-        <message>
-            <source>Please wait while we decrypt your data...</source>
-            <translation>Espera mientras desciframos tus datos...</translation>
-        </message>
-        <message>
-            <source>Shared Items</source>
-            <translation>Elementos compartidos</translation>
-        </message>
-        <message>
-            <source>Error in action %1: Invalid id</source>
-            <translation>Error en la acción %1: id no válido</translation>
-        </message>
-        <message>
-            <source>Corvane Link</source>
-            <translation>Link de Corvane</translation>
-        </message>
-        <message>
-            <source>Internet connection recovered</source>
-            <translation>Conexión a Internet recuperada</translation>
-        </message>
-        <message>
-            <source>Connection lost. Please, check your Internet connection and/or your proxy server settings</source>
-            <translation>Se ha perdido la conexión. Revisa tu conexión a Internet y/o los ajustes de tu servidor proxy</translation>
-        </message>
-        <message>
-            <source>Shared Drives</source>
-            <translation>Unidades compartidas</translation>
-        </message>
-        <message>
-            <source>Deleting nodes (pending: </source>
-            <translation>Eliminando elementos (pendientes: </translation>
-        </message>
-        <message>
-            <source>Folder </source>
-            <translation>Carpeta </translation>
-        </message>
-        <message>
-            <source> created successfully</source>
-            <translation> creada correctamente</translation>
-        </message>
-        <message>
-            <source>Nodes renamed successfully</source>
-            <translation>Elementos renombrados correctamente</translation>
-        </message>
-        <message>
-            <source>Device renamed successfully</source>
-            <translation>Dispositivo renombrado correctamente</translation>
-        </message>
-        <message>
-            <source>Copying nodes (pending: </source>
-            <translation>Copiando elementos (pendientes: </translation>
-        </message>
-        <message>
-            <source>Nodes copied successfully</source>
-            <translation>Elementos copiados correctamente</translation>
-        </message>
-        <message>
-            <source>Moving nodes (pending: </source>
-            <translation>Moviendo elementos (pendientes: </translation>
-        </message>
-        <message>
-            <source>Nodes moved successfully</source>
-            <translation>Elementos movidos correctamente</translation>
-        </message>
-        <message>
-            <source>Nodes deleted successfully</source>
-            <translation>Elementos eliminados correctamente</translation>
-        </message>
-        <message>
-            <source>tagged successfully</source>
-            <translation>etiquetado correctamente</translation>
-        </message>
-        <message>
-            <source>The hashes match</source>
-            <translation>Los hashes coinciden</translation>
-        </message>
-        <message>
-            <source>The hashes do not match</source>
-            <translation>Los hashes no coinciden</translation>
-        </message>
-        <message>
-            <source>Cloud Drive</source>
-            <translation>Mi unidad</translation>
-        </message>
-        <message>
-            <source>Backups</source>
-            <translation>Backups</translation>
-        </message>
-        <message>
-            <source>Recycle Bin</source>
-            <translation>Papelera</translation>
-        </message>
-        <message>
-            <source>Shared items</source>
-            <translation>Elementos compartidos</translation>
-        </message>
-        <message>
-            <source>Nodes uploaded successfully</source>
-            <translation>Elementos subidos correctamente</translation>
-        </message>
-        <message>
-            <source>Download finished successfully</source>
-            <translation>Descarga finalizada correctamente</translation>
-        </message>
-    </context>
-    <context>
-        <name>Constants</name>
-        <message>
-            <source>SUN</source>
-            <translation>DOM</translation>
-        </message>
-        <message>
-            <source>MON</source>
-            <translation>LUN</translation>
-        </message>
-        <message>
-            <source>TUE</source>
-            <translation>MAR</translation>
-        </message>
-        <message>
-            <source>WED</source>
-            <translation>MIÉ</translation>
-        </message>
-        <message>
-            <source>THU</source>
-            <translation>JUE</translation>
-        </message>
-        <message>
-            <source>FRI</source>
-            <translation>VIE</translation>
-        </message>
-        <message>
-            <source>SAT</source>
-            <translation>SÁB</translation>
-        </message>
-        <message>
-            <source>January</source>
-            <translation>Enero</translation>
-        </message>
-        <message>
-            <source>February</source>
-            <translation>Febrero</translation>
-        </message>
-        <message>
-            <source>March</source>
-            <translation>Marzo</translation>
-        </message>
-        <message>
-            <source>April</source>
-            <translation>Abril</translation>
-        </message>
-        <message>
-            <source>May</source>
-            <translation>Mayo</translation>
-        </message>
-        <message>
-            <source>June</source>
-            <translation>Junio</translation>
-        </message>
-        <message>
-            <source>July</source>
-            <translation>Julio</translation>
-        </message>
-        <message>
-            <source>August</source>
-            <translation>Agosto</translation>
-        </message>
-        <message>
-            <source>September</source>
-            <translation>Septiembre</translation>
-        </message>
-        <message>
-            <source>October</source>
-            <translation>Octubre</translation>
-        </message>
-        <message>
-            <source>November</source>
-            <translation>Noviembre</translation>
-        </message>
-        <message>
-            <source>December</source>
-            <translation>Diciembre</translation>
-        </message>
-        <message>
-            <source>FILE</source>
-            <translation>FICHERO</translation>
-        </message>
-        <message>
-            <source>FOLDER</source>
-            <translation>CARPETA</translation>
-        </message>
-        <message>
-            <source>DEVICE</source>
-            <translation>DISPOSITIVO</translation>
-        </message>
-        <message>
-            <source>BACKUP</source>
-            <translation>BACKUP</translation>
-        </message>
-        <message>
-            <source>SNAPSHOT</source>
-            <translation>INSTANTÁNEA</translation>
-        </message>
-        <message>
-            <source>SHARED DRIVE</source>
-            <translation>UNIDAD COMPARTIDA</translation>
-        </message>
-        <message>
-            <source>CONTACT</source>
-            <translation>CONTACTO</translation>
-        </message>
-        <message>
-            <source>SECRET</source>
-            <translation>ESPACIO PRIVADO</translation>
-        </message>
-        <message>
-            <source>INBOX</source>
-            <translation>BUZÓN DE ENTRADA</translation>
-        </message>
-        <message>
-            <source>OUTBOX</source>
-            <translation>BUZÓN DE SALIDA</translation>
-        </message>
-        <message>
-            <source>RECORD</source>
-            <translation>REGISTRO</translation>
-        </message>
-        <message>
-            <source>SHARE</source>
-            <translation>COMPARTIDO</translation>
-        </message>
-        <message>
-            <source>UNDEFINED</source>
-            <translation>SIN DEFINIR</translation>
-        </message>
-        <message>
-            <source>Untagged</source>
-            <translation>Sin etiqueta</translation>
-        </message>
-        <message>
-            <source>Personal</source>
-            <translation>Personal</translation>
-        </message>
-        <message>
-            <source>Public</source>
-            <translation>Público</translation>
-        </message>
-        <message>
-            <source>General</source>
-            <translation>General</translation>
-        </message>
-        <message>
-            <source>Confidential</source>
-            <translation>Confidencial</translation>
-        </message>
-        <message>
-            <source>Highly Confidential</source>
-            <translation>Muy confidencial</translation>
-        </message>
-    </context>
-    <context>
-        <name>CorvaneFileDialog</name>
-        <message>
-            <source>Select a folder</source>
-            <translation>Selecciona una carpeta</translation>
-        </message>
-    </context>
-    <context>
-        <name>CorvaneFolderDialog</name>
-        <message>
-            <source>Select a folder</source>
-            <translation>Selecciona una carpeta</translation>
-        </message>
-    </context>
-    <context>
-        <name>CorvaneHeader</name>
-        <message>
-            <source>Share my account</source>
-            <translation>Compartir mi cuenta</translation>
-        </message>
-        <message>
-            <source>Last ping: </source>
-            <translation>Último ping: </translation>
-        </message>
-        <message>
-            <source>Loading session...</source>
-            <translation>Cargando sesión...</translation>
-        </message>
-    </context>
-    <context>
-        <name>CorvaneLoader</name>
-        <message>
-            <source>Please wait while we decrypt your data...</source>
-            <translation>Espera mientras desciframos tus datos...</translation>
-        </message>
-    </context>
-    <context>
-        <name>CorvaneMenu</name>
-        <message>
-            <source>Transfers</source>
-            <translation>Procesos</translation>
-        </message>
-        <message>
-            <source>Accounts</source>
-            <translation>Cuentas</translation>
-        </message>
-        <message>
-            <source>Settings</source>
-            <translation>Ajustes</translation>
-        </message>
-        <message>
-            <source>Logout</source>
-            <translation>Salir</translation>
-        </message>
-        <message>
-            <source>Menu</source>
-            <translation>Menú</translation>
-        </message>
-    </context>
-    <context>
-        <name>CorvanePopup</name>
-        <message>
-            <source>Select path...</source>
-            <translation>Selecciona la ruta...</translation>
-        </message>
-        <message>
-            <source>Select...</source>
-            <translation>Seleccionar...</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message>
-            <source>Continue</source>
-            <translation>Continuar</translation>
-        </message>
-        <message>
-            <source>Select folder</source>
-            <translation>Seleccionar carpeta</translation>
-        </message>
-        <message>
-            <source>Select file</source>
-            <translation>Seleccionar fichero</translation>
-        </message>
-    </context>
-    <context>
-        <name>DevicePopups</name>
-        <message>
-            <source>New device...</source>
-            <translation>Nuevo dispositivo...</translation>
-        </message>
-        <message>
-            <source>Select device</source>
-            <translation>Selecciona el dispositivo</translation>
-        </message>
-        <message>
-            <source>You have successfully logged in to the account: </source>
-            <translation>Has iniciado sesión en la cuenta: </translation>
-        </message>
-        <message>
-            <source>Use the device selector to select an existing device, or create a new one by clicking on the button below.</source>
-            <translation>Usa el selector para elegir un dispositivo existente, o crea uno nuevo con el botón de abajo.</translation>
-        </message>
-        <message>
-            <source>Use the device selector to select an existing device.</source>
-            <translation>Usa el selector para elegir un dispositivo existente.</translation>
-        </message>
-        <message>
-            <source>Accept</source>
-            <translation>Aceptar</translation>
-        </message>
-        <message>
-            <source>Create new...</source>
-            <translation>Crear nuevo...</translation>
-        </message>
-        <message>
-            <source>Create new device</source>
-            <translation>Crear un dispositivo</translation>
-        </message>
-        <message>
-            <source>Type a new name to create a new device.</source>
-            <translation>Escribe un nombre para crear un dispositivo nuevo.</translation>
-        </message>
-        <message>
-            <source>Create</source>
-            <translation>Crear</translation>
-        </message>
-        <message>
-            <source>Device already exists</source>
-            <translation>El dispositivo ya existe</translation>
-        </message>
-        <message>
-            <source>The device name you have used matches the name of a device you have already created. Do you want to use this device?</source>
-            <translation>El nombre que has escrito coincide con el de un dispositivo que ya habías creado. ¿Quieres usar ese dispositivo?</translation>
-        </message>
-    </context>
-    <context>
-        <name>DrovelinkPage</name>
-        <message>
-            <source>Try now</source>
-            <translation>Enviar</translation>
-        </message>
-        <message>
-            <source>My folder</source>
-            <translation>Mi carpeta</translation>
-        </message>
-        <message>
-            <source>442.4 Mb</source>
-            <translation>442,4 Mb</translation>
-        </message>
-        <message>
-            <source>Discover Drovelink</source>
-            <translation>Descubre Drovelink</translation>
-        </message>
-        <message>
-            <source>Encrypt and send&lt;br&gt;up to 5Gb free</source>
-            <translation>Cifra y envía&lt;br&gt;hasta 5Gb gratis</translation>
-        </message>
-        <message>
-            <source>Drovelink guarantees data and metadata encryption on your device before&lt;br&gt;it is sent, ensuring complete privacy of your messages.</source>
-            <translation>Drovelink cifra los datos y metadatos en tu dispositivo antes&lt;br&gt;de enviarlos y garantiza la total privacidad de tus mensajes.</translation>
-        </message>
-        <message>
-            <source>Send 5Gb free</source>
-            <translation>Envía 5Gb gratis</translation>
-        </message>
-    </context>
-    <context>
-        <name>LoginItem</name>
-        <message>
-            <source>Authentication Code (2FA)</source>
-            <translation>Código de autenticación (2FA)</translation>
-        </message>
-        <message>
-            <source>Privacy Policy</source>
-            <translation>Política de privacidad</translation>
-        </message>
-        <message>
-            <source>Two-Factor Authentication Code</source>
-            <translation>Código de autenticación en dos pasos</translation>
-        </message>
-        <message>
-            <source>Check your authentication code generation application on your phone for the verification code.</source>
-            <translation>Consulta el código de verificación en la aplicación de autenticación de tu teléfono.</translation>
-        </message>
-        <message>
-            <source>Validate</source>
-            <translation>Validar</translation>
-        </message>
-    </context>
-    <context>
-        <name>LoginManager</name>
-        <message>
-            <source>Error in action REVOKE_ACCOUNT_ACCESS_OF_CURRENT_USER: Invalid id</source>
-            <translation>Error en la acción REVOKE_ACCOUNT_ACCESS_OF_CURRENT_USER: identificador no válido</translation>
-        </message>
-        <message>
-            <source>You have successfully joined the account</source>
-            <translation>Te has unido a la cuenta</translation>
-        </message>
-        <message>
-            <source>The device identifier is not correct</source>
-            <translation>El identificador del dispositivo no es correcto</translation>
-        </message>
-        <message>
-            <source>Device selected: </source>
-            <translation>Dispositivo seleccionado: </translation>
-        </message>
-        <message>
-            <source>Your session has ended. Please log in again</source>
-            <translation>Tu sesión ha terminado. Vuelve a iniciar sesión</translation>
-        </message>
-        <message>
-            <source>The service cannot be reached. Corvane will keep trying</source>
-            <translation>No se puede conectar con el servicio. Corvane seguirá intentándolo</translation>
-        </message>
-        <message>
-            <source>The authentication code must be a 6-digit numeric code</source>
-            <translation>El código de autenticación debe tener 6 dígitos</translation>
-        </message>
-        <message>
-            <source>Logout successfully</source>
-            <translation>Sesión cerrada</translation>
-        </message>
-        <message>
-            <source>Account deleted successfully</source>
-            <translation>Cuenta eliminada</translation>
-        </message>
-        <message>
-            <source>Special plan</source>
-            <translation>Plan especial</translation>
-        </message>
-        <message>
-            <source>This is not a discount coupon</source>
-            <translation>No es un cupón de descuento</translation>
-        </message>
-        <message>
-            <source>Error in action CREATE_ACCOUNT: Invalid Registration Id</source>
-            <translation>Error en la acción CREATE_ACCOUNT: identificador de registro no válido</translation>
-        </message>
-        <message>
-            <source>[PAYMENT_ERROR] Cancelled by the user</source>
-            <translation>[PAYMENT_ERROR] Cancelado por el usuario</translation>
-        </message>
-        <message>
-            <source>Set payment method failed: [CHECK_CREDIT] Timeout exceeded.</source>
-            <translation>No se pudo configurar el método de pago: [CHECK_CREDIT] Tiempo de espera agotado.</translation>
-        </message>
-    </context>
-    <context>
-        <name>Manager</name>
-        <message>
-            <source>The provided email has already been registered</source>
-            <translation>Ese correo ya está registrado</translation>
-        </message>
-        <message>
-            <source>The email verification is not correct</source>
-            <translation>La verificación del correo no es correcta</translation>
-        </message>
-        <message>
-            <source>The pin does not match the emailed one</source>
-            <translation>El PIN no coincide con el enviado por correo</translation>
-        </message>
-        <message>
-            <source>The credentials provided are not correct</source>
-            <translation>Las credenciales no son correctas</translation>
-        </message>
-        <message>
-            <source>The 2FA code is not correct</source>
-            <translation>El código 2FA no es correcto</translation>
-        </message>
-        <message>
-            <source>The last session could not be recovered</source>
-            <translation>No se ha podido recuperar la última sesión</translation>
-        </message>
-        <message>
-            <source>The data provided are not correct</source>
-            <translation>Los datos no son correctos</translation>
-        </message>
-        <message>
-            <source>You have tried to log in many times without success. Please try again later</source>
-            <translation>Has intentado iniciar sesión demasiadas veces sin éxito. Inténtalo de nuevo más tarde</translation>
-        </message>
-        <message>
-            <source>The invoicing information is not correct: your account is currently blocked</source>
-            <translation>Los datos de facturación no son correctos: tu cuenta está bloqueada</translation>
-        </message>
-        <message>
-            <source>The requested data are not available</source>
-            <translation>Los datos solicitados no están disponibles</translation>
-        </message>
-        <message>
-            <source>You do not have permission to access the data</source>
-            <translation>No tienes permiso para acceder a los datos</translation>
-        </message>
-        <message>
-            <source>The name must not include special characters</source>
-            <translation>El nombre no puede incluir caracteres especiales</translation>
-        </message>
-        <message>
-            <source>An element with the same name already exists</source>
-            <translation>Ya existe un elemento con el mismo nombre</translation>
-        </message>
-        <message>
-            <source>Account storage exceeded</source>
-            <translation>Se ha superado el almacenamiento de la cuenta</translation>
-        </message>
-        <message>
-            <source>You do not have permission to delete the data</source>
-            <translation>No tienes permiso para eliminar los datos</translation>
-        </message>
-        <message>
-            <source>You do not have permission to modify the data</source>
-            <translation>No tienes permiso para modificar los datos</translation>
-        </message>
-        <message>
-            <source>You do not have permission to move this element</source>
-            <translation>No tienes permiso para mover este elemento</translation>
-        </message>
-        <message>
-            <source>You do not have permission to copy this element</source>
-            <translation>No tienes permiso para copiar este elemento</translation>
-        </message>
-        <message>
-            <source>You do not have permission to create a link for this data</source>
-            <translation>No tienes permiso para crear un link a estos datos</translation>
-        </message>
-        <message>
-            <source>The requested user data are not available</source>
-            <translation>Los datos del usuario no están disponibles</translation>
-        </message>
-        <message>
-            <source>You do not have permission to access the user data</source>
-            <translation>No tienes permiso para acceder a los datos del usuario</translation>
-        </message>
-        <message>
-            <source>The requested account data are not available</source>
-            <translation>Los datos de la cuenta no están disponibles</translation>
-        </message>
-        <message>
-            <source>You do not have permission to access the account data</source>
-            <translation>No tienes permiso para acceder a los datos de la cuenta</translation>
-        </message>
-        <message>
-            <source>The requested cloud element is not available</source>
-            <translation>El elemento de la nube no está disponible</translation>
-        </message>
-        <message>
-            <source>You do not have permission to do this upload</source>
-            <translation>No tienes permiso para hacer esta subida</translation>
-        </message>
-        <message>
-            <source>A folder with the same name already exists</source>
-            <translation>Ya existe una carpeta con el mismo nombre</translation>
-        </message>
-        <message>
-            <source>The local element cannot be read</source>
-            <translation>No se puede leer el elemento local</translation>
-        </message>
-        <message>
-            <source>You do not have permission to do this download</source>
-            <translation>No tienes permiso para hacer esta descarga</translation>
-        </message>
-        <message>
-            <source>The local element cannot be written</source>
-            <translation>No se puede escribir el elemento local</translation>
-        </message>
-        <message>
-            <source>You do not have permission to register this device</source>
-            <translation>No tienes permiso para registrar este dispositivo</translation>
-        </message>
-        <message>
-            <source>A device with the same name already exists</source>
-            <translation>Ya existe un dispositivo con el mismo nombre</translation>
-        </message>
-        <message>
-            <source>Device limit reached</source>
-            <translation>Se ha alcanzado el límite de dispositivos</translation>
-        </message>
-        <message>
-            <source>The requested device is not available</source>
-            <translation>El dispositivo solicitado no está disponible</translation>
-        </message>
-        <message>
-            <source>You do not have permission to select this device</source>
-            <translation>No tienes permiso para seleccionar este dispositivo</translation>
-        </message>
-        <message>
-            <source>You do not have permission to get this device</source>
-            <translation>No tienes permiso para consultar este dispositivo</translation>
-        </message>
-        <message>
-            <source>You do not have permission to get the devices</source>
-            <translation>No tienes permiso para consultar los dispositivos</translation>
-        </message>
-        <message>
-            <source>You do not have permission to modify the device</source>
-            <translation>No tienes permiso para modificar el dispositivo</translation>
-        </message>
-        <message>
-            <source>You do not have permission to delete this device</source>
-            <translation>No tienes permiso para eliminar este dispositivo</translation>
-        </message>
-        <message>
-            <source>The requested backup is not available</source>
-            <translation>El backup solicitado no está disponible</translation>
-        </message>
-        <message>
-            <source>You do not have permission to access the selected backup</source>
-            <translation>No tienes permiso para acceder al backup seleccionado</translation>
-        </message>
-        <message>
-            <source>You do not have permission to get backups</source>
-            <translation>No tienes permiso para consultar los backups</translation>
-        </message>
-        <message>
-            <source>You do not have permission to create backups</source>
-            <translation>No tienes permiso para crear backups</translation>
-        </message>
-        <message>
-            <source>A backup with the same name already exists</source>
-            <translation>Ya existe un backup con el mismo nombre</translation>
-        </message>
-        <message>
-            <source>You do not have permission to modify backups</source>
-            <translation>No tienes permiso para modificar backups</translation>
-        </message>
-        <message>
-            <source>You do not have permission to delete backups</source>
-            <translation>No tienes permiso para eliminar backups</translation>
-        </message>
-        <message>
-            <source>You do not have permission to authorize/deauthorize backups</source>
-            <translation>No tienes permiso para autorizar o desautorizar backups</translation>
-        </message>
-        <message>
-            <source>The requested snapshots are not available</source>
-            <translation>Las instantáneas solicitadas no están disponibles</translation>
-        </message>
-        <message>
-            <source>You do not have permission to get snapshots</source>
-            <translation>No tienes permiso para consultar las instantáneas</translation>
-        </message>
-        <message>
-            <source>The subject must not include special characters</source>
-            <translation>El asunto no puede incluir caracteres especiales</translation>
-        </message>
-        <message>
-            <source>The subscription options are not available</source>
-            <translation>Las opciones de suscripción no están disponibles</translation>
-        </message>
-        <message>
-            <source>You do not have permission to update your subscription</source>
-            <translation>No tienes permiso para cambiar tu suscripción</translation>
-        </message>
-        <message>
-            <source>You do not have permission to access your payment information</source>
-            <translation>No tienes permiso para acceder a tus datos de pago</translation>
-        </message>
-        <message>
-            <source>You have not set a payment method yet</source>
-            <translation>Aún no has configurado un método de pago</translation>
-        </message>
-        <message>
-            <source>You do not have permission to remove your payment method</source>
-            <translation>No tienes permiso para eliminar tu método de pago</translation>
-        </message>
-        <message>
-            <source>The payment method selected is not available</source>
-            <translation>El método de pago seleccionado no está disponible</translation>
-        </message>
-        <message>
-            <source>You do not have permission to add a payment method</source>
-            <translation>No tienes permiso para añadir un método de pago</translation>
-        </message>
-        <message>
-            <source>The destination account is not available</source>
-            <translation>La cuenta de destino no está disponible</translation>
-        </message>
-        <message>
-            <source>You do not have permission to create a join link</source>
-            <translation>No tienes permiso para crear un link de invitación</translation>
-        </message>
-        <message>
-            <source>The requested account is not available</source>
-            <translation>La cuenta solicitada no está disponible</translation>
-        </message>
-        <message>
-            <source>You do not have permission to access this account</source>
-            <translation>No tienes permiso para acceder a esta cuenta</translation>
-        </message>
-        <message>
-            <source>The requested user is not available</source>
-            <translation>El usuario solicitado no está disponible</translation>
-        </message>
-        <message>
-            <source>You do not have permission to revoke the administrator access</source>
-            <translation>No tienes permiso para revocar el acceso del administrador</translation>
-        </message>
-        <message>
-            <source>An secret space with the same name and password already exists</source>
-            <translation>Ya existe un espacio privado con el mismo nombre y contraseña</translation>
-        </message>
-        <message>
-            <source>The requested contact is not available</source>
-            <translation>El contacto solicitado no está disponible</translation>
-        </message>
-        <message>
-            <source>You do not have permission to manage contacts</source>
-            <translation>No tienes permiso para gestionar contactos</translation>
-        </message>
-        <message>
-            <source>The contact already exists</source>
-            <translation>El contacto ya existe</translation>
-        </message>
-        <message>
-            <source>The outbox already exists</source>
-            <translation>El buzón de salida ya existe</translation>
-        </message>
-        <message>
-            <source>The requested user or permission is not available</source>
-            <translation>El usuario o el permiso solicitado no está disponible</translation>
-        </message>
-        <message>
-            <source>You do not have permission to set this access level</source>
-            <translation>No tienes permiso para asignar este nivel de acceso</translation>
-        </message>
-        <message>
-            <source>The requested shared drive is not available</source>
-            <translation>La unidad compartida solicitada no está disponible</translation>
-        </message>
-        <message>
-            <source>You do not have permission to do this action on the shared drive</source>
-            <translation>No tienes permiso para hacer esto en la unidad compartida</translation>
-        </message>
-        <message>
-            <source>The account link is not correct</source>
-            <translation>El link de la cuenta no es correcto</translation>
-        </message>
-        <message>
-            <source>The requested link is not available</source>
-            <translation>El link solicitado no está disponible</translation>
-        </message>
-        <message>
-            <source>You do not have permission to delete this link</source>
-            <translation>No tienes permiso para eliminar este link</translation>
-        </message>
-        <message>
-            <source>The requested shared drive is not available for the meeting</source>
-            <translation>La unidad compartida no está disponible para la reunión</translation>
-        </message>
-        <message>
-            <source>You do not have permission to access the meeting</source>
-            <translation>No tienes permiso para acceder a la reunión</translation>
-        </message>
-        <message>
-            <source>You do not have permission to set the tag of the specified data</source>
-            <translation>No tienes permiso para etiquetar estos datos</translation>
-        </message>
-        <message>
-            <source>The requested file is not available</source>
-            <translation>El fichero solicitado no está disponible</translation>
-        </message>
-        <message>
-            <source>You do not have permission to sync/unsync this folder</source>
-            <translation>No tienes permiso para cambiar la sincronización de esta carpeta</translation>
-        </message>
-        <message>
-            <source>You do not have permission to move </source>
-            <translation>No tienes permiso para mover </translation>
-        </message>
-        <message>
-            <source>You do not have permission to copy </source>
-            <translation>No tienes permiso para copiar </translation>
-        </message>
-        <message>
-            <source>The join link is not available</source>
-            <translation>El link de invitación no está disponible</translation>
-        </message>
-        <message>
-            <source>You do not have permission to join this link</source>
-            <translation>No tienes permiso para unirte con este link</translation>
-        </message>
-        <message>
-            <source>You do not have permission to revoke this access</source>
-            <translation>No tienes permiso para revocar este acceso</translation>
-        </message>
-        <message>
-            <source>Error in action </source>
-            <translation>Error en la acción </translation>
-        </message>
-        <message numerus="yes">
-            <source>%n year(s)</source>
-            <translation>
-                <numerusform>%n año</numerusform>
-                <numerusform>%n años</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>%n month(s)</source>
-            <translation>
-                <numerusform>%n mes</numerusform>
-                <numerusform>%n meses</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>%n week(s)</source>
-            <translation>
-                <numerusform>%n semana</numerusform>
-                <numerusform>%n semanas</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>%n day(s)</source>
-            <translation>
-                <numerusform>%n día</numerusform>
-                <numerusform>%n días</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>%n hour(s)</source>
-            <translation>
-                <numerusform>%n hora</numerusform>
-                <numerusform>%n horas</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>%n minute(s)</source>
-            <translation>
-                <numerusform>%n minuto</numerusform>
-                <numerusform>%n minutos</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>%n second(s)</source>
-            <translation>
-                <numerusform>%n segundo</numerusform>
-                <numerusform>%n segundos</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>The computer could not be shut down</source>
-            <translation>No se ha podido apagar el equipo</translation>
-        </message>
-        <message>
-            <source>Email address set successfully</source>
-            <translation>Dirección de correo guardada correctamente</translation>
-        </message>
-        <message>
-            <source>SMTP email notifications enabled successfully</source>
-            <translation>Notificaciones por correo SMTP activadas correctamente</translation>
-        </message>
-        <message>
-            <source>SMTP email notifications disabled successfully</source>
-            <translation>Notificaciones por correo SMTP desactivadas correctamente</translation>
-        </message>
-        <message>
-            <source>The application data has been successfully cleaned</source>
-            <translation>Los datos de la aplicación se han limpiado correctamente</translation>
-        </message>
-        <message>
-            <source>The application data could not be cleaned</source>
-            <translation>No se han podido limpiar los datos de la aplicación</translation>
-        </message>
-        <message>
-            <source>Logger enabled successfully</source>
-            <translation>Registro activado correctamente</translation>
-        </message>
-        <message>
-            <source>Logger disabled successfully</source>
-            <translation>Registro desactivado correctamente</translation>
-        </message>
-        <message>
-            <source>Autostart is enabled</source>
-            <translation>El inicio automático está activado</translation>
-        </message>
-        <message>
-            <source>Autostart is disabled</source>
-            <translation>El inicio automático está desactivado</translation>
-        </message>
-        <message>
-            <source>Autostart could not be changed</source>
-            <translation>No se ha podido cambiar el inicio automático</translation>
-        </message>
-        <message>
-            <source>Text copied to clipboard</source>
-            <translation>Texto copiado al portapapeles</translation>
-        </message>
-        <message>
-            <source>The file </source>
-            <translation>El fichero </translation>
-        </message>
-        <message>
-            <source> could not be written</source>
-            <translation> no se ha podido escribir</translation>
-        </message>
-        <message>
-            <source> has been generated successfully</source>
-            <translation> se ha generado correctamente</translation>
-        </message>
-        <message>
-            <source>Report generated successfully</source>
-            <translation>Informe generado correctamente</translation>
-        </message>
-        <message>
-            <source>Your data, protected.</source>
-            <translation>Tus datos, protegidos.</translation>
-        </message>
-        <message>
-            <source>Thank you for trusting in the secure cloud,&lt;br&gt;The Corvane Team.</source>
-            <translation>Gracias por confiar en la nube segura,&lt;br&gt;El equipo de Corvane.</translation>
-        </message>
-        <message>
-            <source>January</source>
-            <translation>Enero</translation>
-        </message>
-        <message>
-            <source>February</source>
-            <translation>Febrero</translation>
-        </message>
-        <message>
-            <source>March</source>
-            <translation>Marzo</translation>
-        </message>
-        <message>
-            <source>April</source>
-            <translation>Abril</translation>
-        </message>
-        <message>
-            <source>May</source>
-            <translation>Mayo</translation>
-        </message>
-        <message>
-            <source>June</source>
-            <translation>Junio</translation>
-        </message>
-        <message>
-            <source>July</source>
-            <translation>Julio</translation>
-        </message>
-        <message>
-            <source>August</source>
-            <translation>Agosto</translation>
-        </message>
-        <message>
-            <source>September</source>
-            <translation>Septiembre</translation>
-        </message>
-        <message>
-            <source>October</source>
-            <translation>Octubre</translation>
-        </message>
-        <message>
-            <source>November</source>
-            <translation>Noviembre</translation>
-        </message>
-        <message>
-            <source>December</source>
-            <translation>Diciembre</translation>
-        </message>
-        <message>
-            <source>Sunday</source>
-            <translation>Domingo</translation>
-        </message>
-        <message>
-            <source>Monday</source>
-            <translation>Lunes</translation>
-        </message>
-        <message>
-            <source>Tuesday</source>
-            <translation>Martes</translation>
-        </message>
-        <message>
-            <source>Wednesday</source>
-            <translation>Miércoles</translation>
-        </message>
-        <message>
-            <source>Thursday</source>
-            <translation>Jueves</translation>
-        </message>
-        <message>
-            <source>Friday</source>
-            <translation>Viernes</translation>
-        </message>
-        <message>
-            <source>Saturday</source>
-            <translation>Sábado</translation>
-        </message>
-        <message>
-            <source>at minute </source>
-            <translation>en el minuto </translation>
-        </message>
-        <message>
-            <source>at every minute</source>
-            <translation>cada minuto</translation>
-        </message>
-        <message>
-            <source>at every minute from minute </source>
-            <translation>cada minuto desde el minuto </translation>
-        </message>
-        <message>
-            <source> through minute </source>
-            <translation> hasta el minuto </translation>
-        </message>
-        <message>
-            <source>past hour </source>
-            <translation>cada hora </translation>
-        </message>
-        <message>
-            <source>past every hour</source>
-            <translation>cada hora</translation>
-        </message>
-        <message>
-            <source>past every hour from hour </source>
-            <translation>cada hora desde la hora </translation>
-        </message>
-        <message>
-            <source> through hour </source>
-            <translation> hasta la hora </translation>
-        </message>
-        <message>
-            <source>on day-of-month </source>
-            <translation>en el día </translation>
-        </message>
-        <message>
-            <source>on every day-of-month</source>
-            <translation>cada día</translation>
-        </message>
-        <message>
-            <source>on every day-of-month from </source>
-            <translation>cada día desde el </translation>
-        </message>
-        <message>
-            <source> through </source>
-            <translation> hasta el </translation>
-        </message>
-        <message>
-            <source>in </source>
-            <translation>en </translation>
-        </message>
-        <message>
-            <source>in every month</source>
-            <translation>cada mes</translation>
-        </message>
-        <message>
-            <source>in every month from the month of </source>
-            <translation>cada mes desde el mes de </translation>
-        </message>
-        <message>
-            <source> through the month of </source>
-            <translation> hasta el mes de </translation>
-        </message>
-        <message>
-            <source>on </source>
-            <translation>el </translation>
-        </message>
-        <message>
-            <source>on every day-of-week</source>
-            <translation>cada día de la semana</translation>
-        </message>
-        <message>
-            <source>on every day-of-week from </source>
-            <translation>cada día de la semana desde el </translation>
-        </message>
-        <message>
-            <source>Invalid cron expression</source>
-            <translation>Expresión Cron inválida</translation>
-        </message>
-        <message>
-            <source>Fires </source>
-            <translation>Inicia </translation>
-        </message>
-        <message>
-            <source>Document generated by:</source>
-            <translation>Documento generado por:</translation>
-        </message>
-        <message>
-            <source>Date:</source>
-            <translation>Fecha:</translation>
-        </message>
-    </context>
-    <context>
-        <name>ServiceDrawer</name>
-        <message>
-            <source>Backup</source>
-            <translation>Backup</translation>
-        </message>
-        <message>
-            <source>Your shield against ransomware: encrypted backups on all your devices.</source>
-            <translation>Tu escudo contra el ransomware: backups cifrados en todos tus dispositivos.</translation>
-        </message>
-        <message>
-            <source>Cloud</source>
-            <translation>Mi nube</translation>
-        </message>
-        <message>
-            <source>Your secure storage space in the cloud, with Shared Drives and Secret Spaces.</source>
-            <translation>Tu almacenamiento seguro en la nube, con Unidades Compartidas y Espacios Privados.</translation>
-        </message>
-        <message>
-            <source>Secure synchronization and online editing, with your favourite programs.</source>
-            <translation>Sincronización segura y edición en línea, con tus programas favoritos.</translation>
-        </message>
-        <message>
-            <source>Velmo is the email manager that puts privacy at the centre.</source>
-            <translation>Velmo es el gestor de correo que pone la privacidad en el centro.</translation>
-        </message>
-        <message>
-            <source>Encrypt and send up to 5GB of files and folders, free of charge.</source>
-            <translation>Cifra y envía gratis hasta 5GB de ficheros y carpetas.</translation>
-        </message>
-        <message>
-            <source>Applications</source>
-            <translation>Aplicaciones</translation>
-        </message>
-    </context>
-    <context>
-        <name>SessionPopups</name>
-        <message>
-            <source>Password...</source>
-            <translation>Contraseña...</translation>
-        </message>
-        <message>
-            <source>Logout</source>
-            <translation>Salir</translation>
-        </message>
-        <message>
-            <source>Before logging out, confirm that you remember your password so that you do not lose access to your data.</source>
-            <translation>Antes de cerrar sesión, confirma que recuerdas tu contraseña para no perder el acceso a tus datos.</translation>
-        </message>
-        <message>
-            <source>Verify password</source>
-            <translation>Verificar contraseña</translation>
-        </message>
-        <message>
-            <source>Logout error</source>
-            <translation>Error al cerrar sesión</translation>
-        </message>
-        <message>
-            <source>The authentication data you have provided is not correct. Since we can not access your encrypted password, we strongly recommend you to download the Recovery Key for your account before logging out. If you do not remember your password and do not have this key, you will not be able to access your data again once you have logged out.</source>
-            <translation>Los datos de autenticación no son correctos. Como no podemos acceder a tu contraseña cifrada, te recomendamos que descargues la clave de recuperación de tu cuenta antes de cerrar sesión. Si no recuerdas tu contraseña y no tienes esa clave, no podrás volver a acceder a tus datos.</translation>
-        </message>
-        <message>
-            <source>Get Recovery Key</source>
-            <translation>Obtener clave de recuperación</translation>
-        </message>
-        <message>
-            <source>Invoicing error</source>
-            <translation>Error de facturación</translation>
-        </message>
-        <message>
-            <source>It looks like your account has been blocked because you do not have a valid payment method. Please update your account information to log in.</source>
-            <translation>Parece que tu cuenta está bloqueada porque no tiene un método de pago válido. Actualiza los datos de tu cuenta para iniciar sesión.</translation>
-        </message>
-        <message>
-            <source>Set payment</source>
-            <translation>Configurar el pago</translation>
-        </message>
-    </context>
-    <context>
-        <name>SignInCard</name>
-        <message>
-            <source>Privacy for your data.</source>
-            <translation>Privacidad para tus datos.</translation>
-        </message>
-        <message>
-            <source>Email</source>
-            <translation>Email</translation>
-        </message>
-        <message>
-            <source>Password</source>
-            <translation>Contraseña</translation>
-        </message>
-        <message>
-            <source>Logging in...</source>
-            <translation>Iniciando sesión...</translation>
-        </message>
-        <message>
-            <source>Login</source>
-            <translation>Iniciar sesión</translation>
-        </message>
-        <message>
-            <source>I forgot my password...</source>
-            <translation>He olvidado mi contraseña...</translation>
-        </message>
-        <message>
-            <source>Register</source>
-            <translation>Registrarse</translation>
-        </message>
-    </context>
-    <context>
-        <name>SignUpAccountStep</name>
-        <message>
-            <source>Please enter an email address.</source>
-            <translation>Introduce una dirección de email.</translation>
-        </message>
-        <message>
-            <source>Please enter the code we just send to your email address</source>
-            <translation>Introduce el código que acabamos de enviar a tu email</translation>
-        </message>
-        <message>
-            <source>Passwords must contain at least 8 characters, a capital letter, a number and a special character.</source>
-            <translation>La contraseña debe tener al menos 8 caracteres, una mayúscula, un número y un carácter especial.</translation>
-        </message>
-        <message>
-            <source>Passwords does not match.</source>
-            <translation>Las contraseñas no coinciden.</translation>
-        </message>
-        <message>
-            <source>6-digit Validation Code</source>
-            <translation>Código de validación de 6 dígitos</translation>
-        </message>
-        <message>
-            <source>New password</source>
-            <translation>Nueva contraseña</translation>
-        </message>
-        <message>
-            <source>Repeat password</source>
-            <translation>Repite la contraseña</translation>
-        </message>
-        <message>
-            <source>Create account</source>
-            <translation>Crear cuenta</translation>
-        </message>
-    </context>
-    <context>
-        <name>SignUpDrawer</name>
-        <message>
-            <source>Protection for&lt;br&gt;your data.</source>
-            <translation>Protección para&lt;br&gt;tus datos.</translation>
-        </message>
-        <message>
-            <source>Back up, store and share your files in a cloud that only you can read.</source>
-            <translation>Guarda, respalda y comparte tus ficheros en una nube que solo tú puedes leer.</translation>
-        </message>
-        <message>
-            <source>Back to Login</source>
-            <translation>Volver al inicio</translation>
-        </message>
-    </context>
-    <context>
-        <name>SignUpEmailStep</name>
-        <message>
-            <source>The fields cannot be empty.</source>
-            <translation>Los campos no pueden estar vacíos.</translation>
-        </message>
-        <message>
-            <source>Email</source>
-            <translation>Email</translation>
-        </message>
-        <message>
-            <source>First name</source>
-            <translation>Nombre</translation>
-        </message>
-        <message>
-            <source>Last name</source>
-            <translation>Apellidos</translation>
-        </message>
-        <message>
-            <source>Send verification code</source>
-            <translation>Enviar código de verificación</translation>
-        </message>
-    </context>
-    <context>
-        <name>SignUpPaymentStep</name>
-        <message>
-            <source>All our plans offer a 7-day free trial. After that trial period, if there is no payment method, your account will be blocked.</source>
-            <translation>Todos nuestros planes incluyen 7 días de prueba gratis. Pasado ese tiempo, si no hay un método de pago, tu cuenta se bloqueará.</translation>
-        </message>
-        <message>
-            <source>Credit card</source>
-            <translation>Tarjeta de crédito</translation>
-        </message>
-        <message>
-            <source>Bank Transfer</source>
-            <translation>Transferencia bancaria</translation>
-        </message>
-        <message>
-            <source>Direct Debit</source>
-            <translation>Domiciliación bancaria</translation>
-        </message>
-        <message>
-            <source>Get 7 days free trial</source>
-            <translation>Probar 7 días gratis</translation>
-        </message>
-        <message>
-            <source>Set credit card (on the web)</source>
-            <translation>Añadir la tarjeta (en la web)</translation>
-        </message>
-        <message>
-            <source>Make a bank transfer to the account number below and our team will activate your payment method manually.</source>
-            <translation>Haz una transferencia a este número de cuenta y nuestro equipo activará tu método de pago manualmente.</translation>
-        </message>
-        <message>
-            <source>IBAN</source>
-            <translation>IBAN</translation>
-        </message>
-        <message>
-            <source>IBAN copied!</source>
-            <translation>¡IBAN copiado!</translation>
-        </message>
-        <message>
-            <source>Copy IBAN</source>
-            <translation>Copiar IBAN</translation>
-        </message>
-        <message>
-            <source>Yes, I'll make a bank transfer</source>
-            <translation>Sí, haré una transferencia</translation>
-        </message>
-        <message>
-            <source>Bank account holder...</source>
-            <translation>Titular de la cuenta...</translation>
-        </message>
-        <message>
-            <source>Set direct debit</source>
-            <translation>Domiciliar el pago</translation>
-        </message>
-        <message>
-            <source>Start free trial</source>
-            <translation>Empezar la prueba gratis</translation>
-        </message>
-    </context>
-    <context>
-        <name>SignUpPlanStep</name>
-        <message>
-            <source>Coupon applied successfully!</source>
-            <translation>¡Cupón aplicado!</translation>
-        </message>
-        <message>
-            <source>The provided coupon is not valid: </source>
-            <translation>El cupón no es válido: </translation>
-        </message>
-        <message>
-            <source>Do you need a customised plan? Write to us at %1.</source>
-            <translation>¿Necesitas un plan a medida? Escríbenos a %1.</translation>
-        </message>
-        <message>
-            <source>Subscription: </source>
-            <translation>Suscripción: </translation>
-        </message>
-        <message>
-            <source>Annual (-16%)</source>
-            <translation>Anual (-16%)</translation>
-        </message>
-        <message>
-            <source>Monthly</source>
-            <translation>Mensual</translation>
-        </message>
-        <message>
-            <source>Special plan applied</source>
-            <translation>Plan especial aplicado</translation>
-        </message>
-        <message>
-            <source>Subscription info</source>
-            <translation>Datos de la suscripción</translation>
-        </message>
-        <message>
-            <source>Price: </source>
-            <translation>Precio: </translation>
-        </message>
-        <message>
-            <source>€/year</source>
-            <translation>€/año</translation>
-        </message>
-        <message>
-            <source>€/month</source>
-            <translation>€/mes</translation>
-        </message>
-        <message>
-            <source>Encryption algorithm: </source>
-            <translation>Algoritmo de cifrado: </translation>
-        </message>
-        <message>
-            <source>Storage: </source>
-            <translation>Almacenamiento: </translation>
-        </message>
-        <message>
-            <source>Do you have a discount code? Enter it here!</source>
-            <translation>¿Tienes un código de descuento? ¡Escríbelo aquí!</translation>
-        </message>
-        <message>
-            <source>Apply coupon</source>
-            <translation>Aplicar cupón</translation>
-        </message>
-        <message>
-            <source>Continue</source>
-            <translation>Continuar</translation>
-        </message>
-    </context>
-    <context>
-        <name>SignUpProgress</name>
-        <message>
-            <source>Verify email</source>
-            <translation>Verifica tu email</translation>
-        </message>
-        <message>
-            <source>Choose your storage plan</source>
-            <translation>Elige tu plan de almacenamiento</translation>
-        </message>
-        <message>
-            <source>Create your account</source>
-            <translation>Crea tu cuenta</translation>
-        </message>
-        <message>
-            <source>Add payment method</source>
-            <translation>Añade un método de pago</translation>
-        </message>
-        <message>
-            <source>Register now</source>
-            <translation>Regístrate</translation>
-        </message>
-    </context>
-    <context>
-        <name>SignUpSteps</name>
-        <message>
-            <source>This email address already exists.</source>
-            <translation>Esta dirección de email ya existe.</translation>
-        </message>
-        <message>
-            <source>Email validation failed: </source>
-            <translation>No se pudo validar el email: </translation>
-        </message>
-        <message>
-            <source>The verification code entered is not correct.</source>
-            <translation>El código de verificación no es correcto.</translation>
-        </message>
-        <message>
-            <source>Account creation failed: </source>
-            <translation>No se pudo crear la cuenta: </translation>
-        </message>
-        <message>
-            <source>Your account has been created successfully!</source>
-            <translation>¡Tu cuenta se ha creado correctamente!</translation>
-        </message>
-        <message>
-            <source>Your account is ready and comes with a 7-day free trial. Log in to start protecting your data.</source>
-            <translation>Tu cuenta está lista e incluye 7 días de prueba gratis. Inicia sesión para empezar a proteger tus datos.</translation>
-        </message>
-        <message>
-            <source>Your payment method could not be verified</source>
-            <translation>No se pudo verificar tu método de pago</translation>
-        </message>
-        <message>
-            <source>Your account has been created. You can set up the payment again on the web during your 7-day free trial. If you need help, write to %1.</source>
-            <translation>Tu cuenta se ha creado. Puedes volver a configurar el pago en la web durante tus 7 días de prueba. Si necesitas ayuda, escribe a %1.</translation>
-        </message>
-        <message>
-            <source>Configure payment on the web</source>
-            <translation>Configurar el pago en la web</translation>
-        </message>
-        <message>
-            <source>Login</source>
-            <translation>Iniciar sesión</translation>
-        </message>
-        <message>
-            <source>Please wait while we verify your payment method...</source>
-            <translation>Espera mientras verificamos tu método de pago...</translation>
-        </message>
-        <message>
-            <source>If no payment method is received within 5 minutes, the transaction will be cancelled.</source>
-            <translation>Si no recibimos un método de pago en 5 minutos, la operación se cancelará.</translation>
-        </message>
-        <message>
-            <source>Please wait...</source>
-            <translation>Espera un momento...</translation>
-        </message>
-    </context>
-    <context>
-        <name>UpdateDrawers</name>
-        <message>
-            <source>It's time to update!</source>
-            <translation>¡Es hora de actualizar!</translation>
-        </message>
-        <message>
-            <source> is now available for your device with new features. Please, install it now.</source>
-            <translation> ya está disponible para tu dispositivo, con nuevas funciones. Instálalo ahora.</translation>
-        </message>
-        <message>
-            <source>What's new?</source>
-            <translation>¿Qué hay de nuevo?</translation>
-        </message>
-        <message>
-            <source>Remind me later</source>
-            <translation>Recordármelo más tarde</translation>
-        </message>
-        <message>
-            <source>Install update now</source>
-            <translation>Instalar ahora</translation>
-        </message>
-        <message>
-            <source>Corvane Desktop could not be updated</source>
-            <translation>No se pudo actualizar Corvane Desktop</translation>
-        </message>
-        <message>
-            <source>An error occurred while trying to update Corvane Desktop: %1. Please contact %2 for more information. The upgrade will be reattempted within 3 days.</source>
-            <translation>Se produjo un error al actualizar Corvane Desktop: %1. Escribe a %2 para más información. La actualización se volverá a intentar en 3 días.</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Cerrar</translation>
-        </message>
-        <message>
-            <source>Corvane Desktop updated successfully!</source>
-            <translation>¡Corvane Desktop se ha actualizado!</translation>
-        </message>
-        <message>
-            <source>Please, restart the app to complete the update.</source>
-            <translation>Reinicia la aplicación para completar la actualización.</translation>
-        </message>
-        <message>
-            <source>Restart now</source>
-            <translation>Reiniciar ahora</translation>
-        </message>
-        <message>
-            <source>Changelog: Corvane </source>
-            <translation>Novedades: Corvane </translation>
-        </message>
-    </context>
-    <context>
-        <name>UserManager</name>
-        <message>
-            <source>Error in action GET_PUBLIC_USER_INFO: Invalid id</source>
-            <translation>Error en la acción GET_PUBLIC_USER_INFO: identificador no válido</translation>
-        </message>
-        <message>
-            <source>NOT FOUND</source>
-            <translation>NO ENCONTRADO</translation>
-        </message>
-        <message>
-            <source>Password changed successfully</source>
-            <translation>Contraseña cambiada</translation>
-        </message>
-        <message>
-            <source>Invalid code</source>
-            <translation>Código no válido</translation>
-        </message>
-        <message>
-            <source>Two-factor authentication enabled</source>
-            <translation>Autenticación en dos pasos activada</translation>
-        </message>
-        <message>
-            <source>Two-factor authentication disabled</source>
-            <translation>Autenticación en dos pasos desactivada</translation>
-        </message>
-        <message>
-            <source>The verification code has been sent to your email address: </source>
-            <translation>El código de verificación se ha enviado a tu email: </translation>
-        </message>
-        <message>
-            <source>Error in action CREATE_CLIENT: Invalid id</source>
-            <translation>Error en la acción CREATE_CLIENT: identificador no válido</translation>
-        </message>
-    </context>
-    <context>
-        <name>VersionLogDrawer</name>
-        <message>
-            <source>Version log: Corvane </source>
-            <translation>Novedades: Corvane </translation>
-        </message>
-        <message>
-            <source>Corvane has been rebuilt to be faster and more stable, and to tell you plainly when something goes wrong.</source>
-            <translation>Hemos rediseñado Corvane para que sea más rápido y estable, y te diga con claridad cuándo algo falla.</translation>
-        </message>
-        <message>
-            <source>Transfers now run in parallel, up to ten times faster.</source>
-            <translation>Las transferencias van en paralelo, hasta diez veces más rápido.</translation>
-        </message>
-        <message>
-            <source>Get a report by email after every backup.</source>
-            <translation>Recibe un informe por email después de cada backup.</translation>
-        </message>
-        <message>
-            <source>Explore your local disks: copy, move, edit and delete local files without leaving the application.</source>
-            <translation>Explora tus discos locales: copia, mueve, edita y elimina ficheros sin salir de la aplicación.</translation>
-        </message>
-        <message>
-            <source>Open files, folders and shared drives from their links.</source>
-            <translation>Abre ficheros, carpetas y unidades compartidas desde su link.</translation>
-        </message>
-        <message>
-            <source>Paying users can now see and manage their billing.</source>
-            <translation>Los usuarios de pago ya pueden consultar y gestionar su facturación.</translation>
-        </message>
-        <message>
-            <source>Folder synchronization and online editing are faster.</source>
-            <translation>La sincronización de carpetas y la edición en línea son más rápidas.</translation>
-        </message>
-        <message>
-            <source>Keep several folders at hand with tabs in the cloud browser.</source>
-            <translation>Ten varias carpetas a mano con las pestañas del explorador de la nube.</translation>
-        </message>
-        <message>
-            <source>Meet Velmo: secure mail with threads, inboxes and contacts.</source>
-            <translation>Descubre Velmo: correo seguro con hilos, buzones y contactos.</translation>
-        </message>
-    </context>
-    <context>
-        <name>main</name>
-        <message>
-            <source>Search...</source>
-            <translation>Buscar...</translation>
-        </message>
-    </context>
-    <context>
-        <name>ChildDrawer</name>
-        <message>
-            <source>SUCCESS</source>
-            <translation>CORRECTA</translation>
-        </message>
-        <message>
-            <source>CANCELLED</source>
-            <translation>CANCELADA</translation>
-        </message>
-        <message>
-            <source>I/O ERROR</source>
-            <translation>ERROR DE E/S</translation>
-        </message>
-        <message>
-            <source>INCOMPLETE</source>
-            <translation>INCOMPLETA</translation>
-        </message>
-        <message>
-            <source> and %1 more.</source>
-            <translation> y %1 más.</translation>
-        </message>
-        <message>
-            <source> nodes</source>
-            <translation> elementos</translation>
-        </message>
-        <message>
-            <source>Tagging</source>
-            <translation>Etiqueta</translation>
-        </message>
-    </context>
-    <context>
-        <name>CloudNavigator</name>
-        <message>
-            <source>Cloud Drive</source>
-            <translation>Mi unidad</translation>
-        </message>
-        <message>
-            <source>Backups</source>
-            <translation>Backups</translation>
-        </message>
-        <message>
-            <source>Recycle Bin</source>
-            <translation>Papelera</translation>
-        </message>
-    </context>
-    <context>
-        <name>CloudPanel</name>
-        <message>
-            <source>Showing only &lt;font color="#0040ff"&gt;Untagged&lt;/font&gt; items</source>
-            <translation>Mostrando solo elementos &lt;font color="#0040ff"&gt;sin etiqueta&lt;/font&gt;</translation>
-        </message>
-        <message>
-            <source>Showing items by tag: </source>
-            <translation>Mostrando elementos con la etiqueta: </translation>
-        </message>
-        <message>
-            <source>Home</source>
-            <translation>Inicio</translation>
-        </message>
-        <message>
-            <source>Go to parent</source>
-            <translation>Subir un nivel</translation>
-        </message>
-        <message>
-            <source>Filter</source>
-            <translation>Ordenar</translation>
-        </message>
-        <message>
-            <source>Tag filter</source>
-            <translation>Filtrar por etiqueta</translation>
-        </message>
-        <message>
-            <source>Options</source>
-            <translation>Opciones</translation>
-        </message>
-        <message>
-            <source>Click here to show item options...</source>
-            <translation>Haz clic aquí para ver las opciones...</translation>
-        </message>
-    </context>
-    <context>
-        <name>DeletePopups</name>
-        <message>
-            <source>Are you sure you want to remove %1 node(s)?</source>
-            <translation>¿Seguro que quieres eliminar %1 elemento(s)?</translation>
-        </message>
-        <message>
-            <source>Delete versions</source>
-            <translation>Eliminar versiones</translation>
-        </message>
-        <message>
-            <source>Some items seem to contain multiple versions, what do you want to delete?</source>
-            <translation>Algunos elementos tienen varias versiones, ¿qué quieres eliminar?</translation>
-        </message>
-        <message>
-            <source>All versions</source>
-            <translation>Todas las versiones</translation>
-        </message>
-        <message>
-            <source>Current version</source>
-            <translation>Versión actual</translation>
-        </message>
-        <message>
-            <source>Delete node</source>
-            <translation>Eliminar elemento</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Eliminar</translation>
-        </message>
-    </context>
-    <context>
-        <name>DownloadDialog</name>
-        <message>
-            <source>Download here</source>
-            <translation>Descargar aquí</translation>
-        </message>
-    </context>
-    <context>
-        <name>NodeActions</name>
-        <message>
-            <source>Create folder</source>
-            <translation>Crear carpeta</translation>
-        </message>
-        <message>
-            <source>Folder name...</source>
-            <translation>Nombre de la carpeta...</translation>
-        </message>
-        <message>
-            <source>Upload</source>
-            <translation>Subir</translation>
-        </message>
-        <message>
-            <source>Upload files</source>
-            <translation>Subir ficheros</translation>
-        </message>
-        <message>
-            <source>Upload folder</source>
-            <translation>Subir carpeta</translation>
-        </message>
-        <message>
-            <source>Download</source>
-            <translation>Descargar</translation>
-        </message>
-        <message>
-            <source>Rename</source>
-            <translation>Renombrar</translation>
-        </message>
-        <message>
-            <source>Rename device</source>
-            <translation>Renombrar dispositivo</translation>
-        </message>
-        <message>
-            <source>Move</source>
-            <translation>Mover</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>Copiar</translation>
-        </message>
-        <message>
-            <source>Recover</source>
-            <translation>Recuperar</translation>
-        </message>
-        <message>
-            <source>Show versions</source>
-            <translation>Ver versiones</translation>
-        </message>
-        <message>
-            <source>Verify hash</source>
-            <translation>Verificar hash</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Eliminar</translation>
-        </message>
-        <message>
-            <source>Empty Bin</source>
-            <translation>Vaciar papelera</translation>
-        </message>
-        <message>
-            <source>Enter a name for the folder.</source>
-            <translation>Escribe un nombre para la carpeta.</translation>
-        </message>
-        <message>
-            <source>Create</source>
-            <translation>Crear</translation>
-        </message>
-        <message>
-            <source>Move node</source>
-            <translation>Mover elemento</translation>
-        </message>
-        <message>
-            <source>Move to: </source>
-            <translation>Mover a: </translation>
-        </message>
-        <message>
-            <source>Copy node</source>
-            <translation>Copiar elemento</translation>
-        </message>
-        <message>
-            <source>Copy to: </source>
-            <translation>Copiar a: </translation>
-        </message>
-    </context>
-    <context>
-        <name>NodeSelectorDrawer</name>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message>
-            <source> nodes</source>
-            <translation> elementos</translation>
-        </message>
-        <message>
-            <source>Go to parent</source>
-            <translation>Subir un nivel</translation>
-        </message>
-        <message>
-            <source>There's nothing to see here...</source>
-            <translation>Aquí no hay nada que ver...</translation>
-        </message>
-    </context>
-    <context>
-        <name>NodeView</name>
-        <message>
-            <source>Previous page</source>
-            <translation>Página anterior</translation>
-        </message>
-        <message>
-            <source>Next page</source>
-            <translation>Página siguiente</translation>
-        </message>
-        <message>
-            <source>%1 to %2 (total: %3 items)</source>
-            <translation>%1 a %2 (total: %3 elementos)</translation>
-        </message>
-        <message>
-            <source>Deselect all</source>
-            <translation>Deseleccionar todo</translation>
-        </message>
-        <message>
-            <source>Select all</source>
-            <translation>Seleccionar todo</translation>
-        </message>
-        <message>
-            <source> items</source>
-            <translation> elementos</translation>
-        </message>
-        <message>
-            <source>Grid View</source>
-            <translation>Vista de cuadrícula</translation>
-        </message>
-        <message>
-            <source>List View</source>
-            <translation>Vista de lista</translation>
-        </message>
-    </context>
-    <context>
-        <name>RenamePopup</name>
-        <message>
-            <source>Rename device</source>
-            <translation>Renombrar dispositivo</translation>
-        </message>
-        <message>
-            <source>Rename node</source>
-            <translation>Renombrar elemento</translation>
-        </message>
-        <message>
-            <source>Write a new name for your device.</source>
-            <translation>Escribe un nuevo nombre para tu dispositivo.</translation>
-        </message>
-        <message>
-            <source>Write a new name for your node.</source>
-            <translation>Escribe un nuevo nombre para el elemento.</translation>
-        </message>
-        <message>
-            <source>Rename</source>
-            <translation>Renombrar</translation>
-        </message>
-    </context>
-    <context>
-        <name>SortPopup</name>
-        <message>
-            <source>Sort items</source>
-            <translation>Ordenar elementos</translation>
-        </message>
-        <message>
-            <source>By name</source>
-            <translation>Por nombre</translation>
-        </message>
-        <message>
-            <source>By creation time</source>
-            <translation>Por fecha de creación</translation>
-        </message>
-        <message>
-            <source>By modification time</source>
-            <translation>Por fecha de modificación</translation>
-        </message>
-        <message>
-            <source>By size</source>
-            <translation>Por tamaño</translation>
-        </message>
-        <message>
-            <source>Ascending</source>
-            <translation>Ascendente</translation>
-        </message>
-        <message>
-            <source>Descending</source>
-            <translation>Descendente</translation>
-        </message>
-    </context>
-    <context>
-        <name>TagFilterPopup</name>
-        <message>
-            <source>Tag filter</source>
-            <translation>Filtrar por etiqueta</translation>
-        </message>
-        <message>
-            <source>View all</source>
-            <translation>Ver todo</translation>
-        </message>
-    </context>
-    <context>
-        <name>UploadDialogs</name>
-        <message>
-            <source>Upload error: too many files</source>
-            <translation>Error en la subida: demasiados ficheros</translation>
-        </message>
-        <message>
-            <source>Upload</source>
-            <translation>Subir</translation>
-        </message>
-        <message>
-            <source>Specify which type of node you want to upload:</source>
-            <translation>Indica qué tipo de elemento quieres subir:</translation>
-        </message>
-        <message>
-            <source>Files</source>
-            <translation>Ficheros</translation>
-        </message>
-        <message>
-            <source>Folder</source>
-            <translation>Carpeta</translation>
-        </message>
-        <message>
-            <source>Upload files</source>
-            <translation>Subir ficheros</translation>
-        </message>
-        <message>
-            <source>Upload folder</source>
-            <translation>Subir carpeta</translation>
-        </message>
-    </context>
-    <context>
-        <name>VerifyHashPopup</name>
-        <message>
-            <source>Verify hash</source>
-            <translation>Verificar hash</translation>
-        </message>
-        <message>
-            <source>Select a file on your computer in order to compare the hashes.</source>
-            <translation>Selecciona un fichero de tu equipo para comparar los hashes.</translation>
-        </message>
-        <message>
-            <source>Calculating...</source>
-            <translation>Calculando...</translation>
-        </message>
-        <message>
-            <source>Verify</source>
-            <translation>Verificar</translation>
-        </message>
-    </context>
-    <context>
-        <name>VersionsDrawer</name>
-        <message>
-            <source>Show Versions</source>
-            <translation>Versiones</translation>
-        </message>
-        <message>
-            <source>Download: </source>
-            <translation>Descargar: </translation>
-        </message>
-        <message>
-            <source>Delete: </source>
-            <translation>Eliminar: </translation>
-        </message>
-    </context>
+<context>
+    <name>AccountManager</name>
+    <message>
+        <source>Invoice-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoice id is not valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoice downloaded successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoicing information updated successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment method removed successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DOWNLOAD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UPDATE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MOVE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (%1 ago)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (in </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crypto scheme set successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recovery key is not correct. Please, download it to a safe place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your recovery key has been successfully validated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proxy set successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auth Proxy set successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proxy removed successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bandwith is not valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bandwidth set successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in action REVOKE_ACCESS: Invalid id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Access has been successfully revoked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in action SET_ACCESS_LEVEL: Invalid id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Access level updated successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in action CREATE_JOIN_LINK_BY_CONTACT: Invalid id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in action ADD_CONTACT: Invalid id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The contact has been added successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in action REMOVE_CONTACT: Invalid id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The contact has been deleted successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BackupDetails</name>
+    <message>
+        <source>Browse</source>
+        <translation>Explorar</translation>
+    </message>
+    <message>
+        <source>Download report</source>
+        <translation>Descargar informe</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Ejecutar</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Unblock</source>
+        <translation>Desbloquear</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>Shutdown enabled</source>
+        <translation>Apagado activado</translation>
+    </message>
+    <message>
+        <source>Shutdown disabled</source>
+        <translation>Apagado desactivado</translation>
+    </message>
+    <message>
+        <source>Folder: </source>
+        <translation>Carpeta: </translation>
+    </message>
+    <message>
+        <source>Cron expression: </source>
+        <translation>Expresión cron: </translation>
+    </message>
+    <message>
+        <source>Retention policy: </source>
+        <translation>Política de retención: </translation>
+    </message>
+    <message>
+        <source>Date: </source>
+        <translation>Fecha: </translation>
+    </message>
+</context>
+<context>
+    <name>BackupDrawer</name>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizada</translation>
+    </message>
+    <message>
+        <source>Every hour</source>
+        <translation>Cada hora</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Cada día</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Cada semana</translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>Cada mes</translation>
+    </message>
+    <message>
+        <source>Modify Backup</source>
+        <translation>Modificar backup</translation>
+    </message>
+    <message>
+        <source>Create Backup</source>
+        <translation>Crear backup</translation>
+    </message>
+    <message>
+        <source>Backup path...</source>
+        <translation>Ruta del backup...</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Seleccionar...</translation>
+    </message>
+    <message>
+        <source>Backup name...</source>
+        <translation>Nombre del backup...</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Programación</translation>
+    </message>
+    <message>
+        <source>Cron expression...</source>
+        <translation>Expresión cron...</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Fecha de inicio</translation>
+    </message>
+    <message>
+        <source>Start date...</source>
+        <translation>Fecha de inicio...</translation>
+    </message>
+    <message>
+        <source>Select date...</source>
+        <translation>Elegir fecha...</translation>
+    </message>
+    <message>
+        <source>Start immediately</source>
+        <translation>Empezar ahora</translation>
+    </message>
+    <message>
+        <source>Shutdown after backup</source>
+        <translation>Apagar tras el backup</translation>
+    </message>
+    <message>
+        <source>Retention policy</source>
+        <translation>Política de retención</translation>
+    </message>
+    <message>
+        <source>The retention policy defines how many snapshots you want to keep in the cloud. We will always give priority to the correct snapshots. A value of 0 means &quot;No limit&quot;.</source>
+        <translation>La política de retención indica cuántas instantáneas quieres conservar en la nube. Siempre daremos prioridad a las correctas. El valor 0 significa «Sin límite».</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Backup this folder</source>
+        <translation>Hacer backup de esta carpeta</translation>
+    </message>
+    <message>
+        <source>Select date</source>
+        <translation>Elegir fecha</translation>
+    </message>
+</context>
+<context>
+    <name>BackupFilter</name>
+    <message>
+        <source>Filter by device: </source>
+        <translation>Filtro por dispositivo: </translation>
+    </message>
+    <message>
+        <source>Filter by date: </source>
+        <translation>Filtro por fecha: </translation>
+    </message>
+    <message>
+        <source>All devices</source>
+        <translation>Todos los dispositivos</translation>
+    </message>
+    <message>
+        <source>Select device</source>
+        <translation>Selecciona el dispositivo</translation>
+    </message>
+    <message>
+        <source>Select the specific device to check its backup schedule.</source>
+        <translation>Selecciona un dispositivo para consultar la programación de sus backups.</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+</context>
+<context>
+    <name>BackupManager</name>
+    <message>
+        <source>Error in action CREATE_BACKUP: Invalid cron expression</source>
+        <translation>Error en la acción CREATE_BACKUP: expresión cron no válida</translation>
+    </message>
+    <message>
+        <source>Error in action MODIFY_BACKUP: Invalid Id</source>
+        <translation>Error en la acción MODIFY_BACKUP: id no válido</translation>
+    </message>
+    <message>
+        <source>Error in action MODIFY_BACKUP: Invalid cron expression</source>
+        <translation>Error en la acción MODIFY_BACKUP: expresión cron no válida</translation>
+    </message>
+    <message>
+        <source> successfully modified</source>
+        <translation> modificado correctamente</translation>
+    </message>
+    <message>
+        <source>Error in action DELETE_BACKUP: Invalid Id</source>
+        <translation>Error en la acción DELETE_BACKUP: id no válido</translation>
+    </message>
+    <message>
+        <source> successfully deleted</source>
+        <translation> eliminado correctamente</translation>
+    </message>
+    <message>
+        <source>Error in action DISABLE_BACKUP: Invalid Id</source>
+        <translation>Error en la acción DISABLE_BACKUP: id no válido</translation>
+    </message>
+    <message>
+        <source> successfully disabled</source>
+        <translation> desactivado correctamente</translation>
+    </message>
+    <message>
+        <source>Error in action ENABLE_BACKUP: Invalid Id</source>
+        <translation>Error en la acción ENABLE_BACKUP: id no válido</translation>
+    </message>
+    <message>
+        <source>Error in action UNBLOCK_BACKUP: Invalid Id</source>
+        <translation>Error en la acción UNBLOCK_BACKUP: id no válido</translation>
+    </message>
+    <message>
+        <source>Error in action AUTHORIZE_BACKUP: Invalid Id</source>
+        <translation>Error en la acción AUTHORIZE_BACKUP: id no válido</translation>
+    </message>
+    <message>
+        <source> successfully enabled and authorized</source>
+        <translation> activado y autorizado correctamente</translation>
+    </message>
+    <message>
+        <source>Error in action RUN_BACKUP: Invalid Id</source>
+        <translation>Error en la acción RUN_BACKUP: id no válido</translation>
+    </message>
+    <message>
+        <source> started</source>
+        <translation> iniciado</translation>
+    </message>
+    <message>
+        <source>Backup </source>
+        <translation>Backup </translation>
+    </message>
+    <message>
+        <source>Every second and every minute backups are not allowed</source>
+        <translation>No se permiten backups cada segundo ni cada minuto</translation>
+    </message>
+    <message>
+        <source>Status: </source>
+        <translation>Estado: </translation>
+    </message>
+    <message>
+        <source>SUCCESS</source>
+        <translation>CORRECTA</translation>
+    </message>
+    <message>
+        <source>CANCELLED</source>
+        <translation>CANCELADA</translation>
+    </message>
+    <message>
+        <source>I/O ERROR</source>
+        <translation>ERROR DE E/S</translation>
+    </message>
+    <message>
+        <source>INCOMPLETE</source>
+        <translation>INCOMPLETA</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>DESCONOCIDO</translation>
+    </message>
+    <message>
+        <source>Handle: </source>
+        <translation>Identificador: </translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <translation>Nombre: </translation>
+    </message>
+    <message>
+        <source>Cron expr.: </source>
+        <translation>Expr. cron: </translation>
+    </message>
+    <message>
+        <source>Device: </source>
+        <translation>Dispositivo: </translation>
+    </message>
+    <message>
+        <source>Path: </source>
+        <translation>Ruta: </translation>
+    </message>
+    <message>
+        <source>Start date: </source>
+        <translation>Fecha de inicio: </translation>
+    </message>
+    <message>
+        <source>Finish date: </source>
+        <translation>Fecha de fin: </translation>
+    </message>
+    <message>
+        <source>Files: </source>
+        <translation>Archivos: </translation>
+    </message>
+    <message>
+        <source> files</source>
+        <translation> archivos</translation>
+    </message>
+    <message>
+        <source>Folders: </source>
+        <translation>Carpetas: </translation>
+    </message>
+    <message>
+        <source> folders</source>
+        <translation> carpetas</translation>
+    </message>
+    <message>
+        <source>Errors: </source>
+        <translation>Errores: </translation>
+    </message>
+    <message>
+        <source> errors</source>
+        <translation> errores</translation>
+    </message>
+    <message>
+        <source>Size: </source>
+        <translation>Tamaño: </translation>
+    </message>
+    <message>
+        <source>Duration: </source>
+        <translation>Duración: </translation>
+    </message>
+    <message>
+        <source>Remember that you can configure this and other alerts in your Corvane app. You can also check the status of your backups by </source>
+        <translation>Recuerda que puedes configurar esta y otras alertas en tu aplicación Corvane. También puedes consultar el estado de tus backups </translation>
+    </message>
+    <message>
+        <source>Logging In</source>
+        <translation>iniciando sesión</translation>
+    </message>
+    <message>
+        <source>Your backup </source>
+        <translation>Tu backup </translation>
+    </message>
+    <message>
+        <source> finished with errors: some files could not be uploaded (I/O Error)</source>
+        <translation> ha terminado con errores: no se han podido subir algunos archivos (error de E/S)</translation>
+    </message>
+    <message>
+        <source> finished successfully</source>
+        <translation> ha terminado correctamente</translation>
+    </message>
+    <message>
+        <source>Your backup report is ready.</source>
+        <translation>El informe de tu backup está listo.</translation>
+    </message>
+    <message>
+        <source> was completed with </source>
+        <translation> ha terminado con </translation>
+    </message>
+    <message>
+        <source> at </source>
+        <translation> el </translation>
+    </message>
+    <message>
+        <source>. This is the report of your backup.
+
+</source>
+        <translation>. Este es el informe de tu backup.
+
+</translation>
+    </message>
+    <message>
+        <source>We have also generated a report for you in PDF.
+
+</source>
+        <translation>También te hemos preparado un informe en PDF.
+
+</translation>
+    </message>
+    <message>
+        <source>Hello, </source>
+        <translation>Hola, </translation>
+    </message>
+    <message>
+        <source>Backup Report: </source>
+        <translation>Informe de backup: </translation>
+    </message>
+    <message>
+        <source>The backups you make at Corvane are encrypted with our end-to-end encryption technology, making it impossible for anyone accessing our servers, including us, to decrypt the contents of your backups without your account password, which is never sent to our servers.</source>
+        <translation>Los backups que haces en Corvane se cifran con nuestra tecnología de cifrado de extremo a extremo. Nadie que acceda a nuestros servidores, ni siquiera nosotros, puede descifrar su contenido sin la contraseña de tu cuenta, que nunca se envía a nuestros servidores.</translation>
+    </message>
+    <message>
+        <source>These files could not be uploaded (I/O Error)</source>
+        <translation>No se han podido subir estos archivos (error de E/S)</translation>
+    </message>
+    <message>
+        <source>Email sent to: </source>
+        <translation>Correo enviado a: </translation>
+    </message>
+    <message>
+        <source>SMTP error: Failed to connect to host</source>
+        <translation>Error de SMTP: no se ha podido conectar con el servidor</translation>
+    </message>
+    <message>
+        <source>SMTP error: Failed to login</source>
+        <translation>Error de SMTP: no se ha podido iniciar sesión</translation>
+    </message>
+    <message>
+        <source>SMTP error: Failed to send mail</source>
+        <translation>Error de SMTP: no se ha podido enviar el correo</translation>
+    </message>
+    <message>
+        <source>Shutdown enabled successfully</source>
+        <translation>Apagado activado correctamente</translation>
+    </message>
+    <message>
+        <source>Shutdown disabled successfully</source>
+        <translation>Apagado desactivado correctamente</translation>
+    </message>
+    <message>
+        <source>Backup removed from shutdown list</source>
+        <translation>Backup quitado de la lista de apagado</translation>
+    </message>
+    <message>
+        <source>Backup added to shutdown list</source>
+        <translation>Backup añadido a la lista de apagado</translation>
+    </message>
+</context>
+<context>
+    <name>BackupPopups</name>
+    <message>
+        <source>Delete Backup</source>
+        <translation>Eliminar backup</translation>
+    </message>
+    <message>
+        <source>Deleting a backup means that all programming and files associated with this backup will be deleted. If you want to keep them, it is better to simply deactivate the backup. Are you sure you want to delete?</source>
+        <translation>Al eliminar un backup se eliminan su programación y todos sus archivos. Si quieres conservarlos, es mejor desactivarlo. ¿Seguro que quieres eliminarlo?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Unblock Backup</source>
+        <translation>Desbloquear backup</translation>
+    </message>
+    <message>
+        <source>Please, select the local path to the backup to unblock it.</source>
+        <translation>Selecciona la ruta local del backup para desbloquearlo.</translation>
+    </message>
+    <message>
+        <source>Unblock</source>
+        <translation>Desbloquear</translation>
+    </message>
+    <message>
+        <source>Unblock this folder</source>
+        <translation>Desbloquear esta carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>BackupsPage</name>
+    <message>
+        <source>Select device</source>
+        <translation>Selecciona el dispositivo</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>Email notifications</source>
+        <translation>Notificaciones por email</translation>
+    </message>
+    <message>
+        <source>Setup auto-shutdown</source>
+        <translation>Configurar el apagado automático</translation>
+    </message>
+    <message>
+        <source>Last Snapshots</source>
+        <translation>Últimas instantáneas</translation>
+    </message>
+    <message>
+        <source>Next Snapshots</source>
+        <translation>Próximas instantáneas</translation>
+    </message>
+    <message>
+        <source>New Backup</source>
+        <translation>Nuevo backup</translation>
+    </message>
+    <message>
+        <source>Last snapshots</source>
+        <translation>Últimas instantáneas</translation>
+    </message>
+    <message>
+        <source>Next snapshots</source>
+        <translation>Próximas instantáneas</translation>
+    </message>
+    <message>
+        <source>There are no snapshots to show.</source>
+        <translation>No hay instantáneas que mostrar.</translation>
+    </message>
+    <message>
+        <source>No backups have been set up yet. Click to create a new one.</source>
+        <translation>Todavía no hay ningún backup. Haz clic para crear uno.</translation>
+    </message>
+    <message>
+        <source>No backups have been set up yet.</source>
+        <translation>Todavía no hay ningún backup.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSheet</name>
+    <message>
+        <source>JAN</source>
+        <translation>ENE</translation>
+    </message>
+    <message>
+        <source>FEB</source>
+        <translation>FEB</translation>
+    </message>
+    <message>
+        <source>MAR</source>
+        <translation>MAR</translation>
+    </message>
+    <message>
+        <source>APR</source>
+        <translation>ABR</translation>
+    </message>
+    <message>
+        <source>MAY</source>
+        <translation>MAY</translation>
+    </message>
+    <message>
+        <source>JUN</source>
+        <translation>JUN</translation>
+    </message>
+    <message>
+        <source>JUL</source>
+        <translation>JUL</translation>
+    </message>
+    <message>
+        <source>AUG</source>
+        <translation>AGO</translation>
+    </message>
+    <message>
+        <source>SEP</source>
+        <translation>SEP</translation>
+    </message>
+    <message>
+        <source>OCT</source>
+        <translation>OCT</translation>
+    </message>
+    <message>
+        <source>NOV</source>
+        <translation>NOV</translation>
+    </message>
+    <message>
+        <source>DEC</source>
+        <translation>DIC</translation>
+    </message>
+</context>
+<context>
+    <name>ChildDrawer</name>
+    <message>
+        <source>SUCCESS</source>
+        <translation>CORRECTA</translation>
+    </message>
+    <message>
+        <source>CANCELLED</source>
+        <translation>CANCELADA</translation>
+    </message>
+    <message>
+        <source>I/O ERROR</source>
+        <translation>ERROR DE E/S</translation>
+    </message>
+    <message>
+        <source>INCOMPLETE</source>
+        <translation>INCOMPLETA</translation>
+    </message>
+    <message>
+        <source> and %1 more.</source>
+        <translation> y %1 más.</translation>
+    </message>
+    <message>
+        <source> nodes</source>
+        <translation> elementos</translation>
+    </message>
+    <message>
+        <source>Tagging</source>
+        <translation>Etiqueta</translation>
+    </message>
+</context>
+<context>
+    <name>CloudManager</name>
+    <message>
+        <source>NOT FOUND</source>
+        <translation>NO ENCONTRADO</translation>
+    </message>
+    <message>
+        <source>Please wait while we decrypt your data...</source>
+        <translation>Espera mientras desciframos tus datos...</translation>
+    </message>
+    <message>
+        <source>Shared Items</source>
+        <translation>Elementos compartidos</translation>
+    </message>
+    <message>
+        <source>Error in action %1: Invalid id</source>
+        <translation>Error en la acción %1: id no válido</translation>
+    </message>
+    <message>
+        <source>Corvane Link</source>
+        <translation>Link de Corvane</translation>
+    </message>
+    <message>
+        <source>Internet connection recovered</source>
+        <translation>Conexión a Internet recuperada</translation>
+    </message>
+    <message>
+        <source>Connection lost. Please, check your Internet connection and/or your proxy server settings</source>
+        <translation>Se ha perdido la conexión. Revisa tu conexión a Internet y/o los ajustes de tu servidor proxy</translation>
+    </message>
+    <message>
+        <source>Shared Drives</source>
+        <translation>Unidades compartidas</translation>
+    </message>
+    <message>
+        <source>Deleting nodes (pending: </source>
+        <translation>Eliminando elementos (pendientes: </translation>
+    </message>
+    <message>
+        <source>Folder </source>
+        <translation>Carpeta </translation>
+    </message>
+    <message>
+        <source> created successfully</source>
+        <translation> creada correctamente</translation>
+    </message>
+    <message>
+        <source>Nodes renamed successfully</source>
+        <translation>Elementos renombrados correctamente</translation>
+    </message>
+    <message>
+        <source>Device renamed successfully</source>
+        <translation>Dispositivo renombrado correctamente</translation>
+    </message>
+    <message>
+        <source>Copying nodes (pending: </source>
+        <translation>Copiando elementos (pendientes: </translation>
+    </message>
+    <message>
+        <source>Nodes copied successfully</source>
+        <translation>Elementos copiados correctamente</translation>
+    </message>
+    <message>
+        <source>Moving nodes (pending: </source>
+        <translation>Moviendo elementos (pendientes: </translation>
+    </message>
+    <message>
+        <source>Nodes moved successfully</source>
+        <translation>Elementos movidos correctamente</translation>
+    </message>
+    <message>
+        <source>Nodes deleted successfully</source>
+        <translation>Elementos eliminados correctamente</translation>
+    </message>
+    <message>
+        <source>tagged successfully</source>
+        <translation>etiquetado correctamente</translation>
+    </message>
+    <message>
+        <source>The hashes match</source>
+        <translation>Los hashes coinciden</translation>
+    </message>
+    <message>
+        <source>The hashes do not match</source>
+        <translation>Los hashes no coinciden</translation>
+    </message>
+    <message>
+        <source>Cloud Drive</source>
+        <translation>Mi unidad</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Backups</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Papelera</translation>
+    </message>
+    <message>
+        <source>Shared items</source>
+        <translation>Elementos compartidos</translation>
+    </message>
+    <message>
+        <source>Nodes uploaded successfully</source>
+        <translation>Elementos subidos correctamente</translation>
+    </message>
+    <message>
+        <source>Download finished successfully</source>
+        <translation>Descarga finalizada correctamente</translation>
+    </message>
+</context>
+<context>
+    <name>CloudNavigator</name>
+    <message>
+        <source>Cloud Drive</source>
+        <translation>Mi unidad</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Backups</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Papelera</translation>
+    </message>
+</context>
+<context>
+    <name>CloudPanel</name>
+    <message>
+        <source>Showing only &lt;font color=&quot;#0040ff&quot;&gt;Untagged&lt;/font&gt; items</source>
+        <translation>Mostrando solo elementos &lt;font color=&quot;#0040ff&quot;&gt;sin etiqueta&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Showing items by tag: </source>
+        <translation>Mostrando elementos con la etiqueta: </translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Go to parent</source>
+        <translation>Subir un nivel</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Ordenar</translation>
+    </message>
+    <message>
+        <source>Tag filter</source>
+        <translation>Filtrar por etiqueta</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Click here to show item options...</source>
+        <translation>Haz clic aquí para ver las opciones...</translation>
+    </message>
+</context>
+<context>
+    <name>Constants</name>
+    <message>
+        <source>SUN</source>
+        <translation>DOM</translation>
+    </message>
+    <message>
+        <source>MON</source>
+        <translation>LUN</translation>
+    </message>
+    <message>
+        <source>TUE</source>
+        <translation>MAR</translation>
+    </message>
+    <message>
+        <source>WED</source>
+        <translation>MIÉ</translation>
+    </message>
+    <message>
+        <source>THU</source>
+        <translation>JUE</translation>
+    </message>
+    <message>
+        <source>FRI</source>
+        <translation>VIE</translation>
+    </message>
+    <message>
+        <source>SAT</source>
+        <translation>SÁB</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>Enero</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Febrero</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>Marzo</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>Abril</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mayo</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Junio</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Julio</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>Agosto</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>Septiembre</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Octubre</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>Noviembre</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Diciembre</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FICHERO</translation>
+    </message>
+    <message>
+        <source>FOLDER</source>
+        <translation>CARPETA</translation>
+    </message>
+    <message>
+        <source>DEVICE</source>
+        <translation>DISPOSITIVO</translation>
+    </message>
+    <message>
+        <source>BACKUP</source>
+        <translation>BACKUP</translation>
+    </message>
+    <message>
+        <source>SNAPSHOT</source>
+        <translation>INSTANTÁNEA</translation>
+    </message>
+    <message>
+        <source>SHARED DRIVE</source>
+        <translation>UNIDAD COMPARTIDA</translation>
+    </message>
+    <message>
+        <source>CONTACT</source>
+        <translation>CONTACTO</translation>
+    </message>
+    <message>
+        <source>SECRET</source>
+        <translation>ESPACIO PRIVADO</translation>
+    </message>
+    <message>
+        <source>INBOX</source>
+        <translation>BUZÓN DE ENTRADA</translation>
+    </message>
+    <message>
+        <source>OUTBOX</source>
+        <translation>BUZÓN DE SALIDA</translation>
+    </message>
+    <message>
+        <source>RECORD</source>
+        <translation>REGISTRO</translation>
+    </message>
+    <message>
+        <source>SHARE</source>
+        <translation>COMPARTIDO</translation>
+    </message>
+    <message>
+        <source>UNDEFINED</source>
+        <translation>SIN DEFINIR</translation>
+    </message>
+    <message>
+        <source>Untagged</source>
+        <translation>Sin etiqueta</translation>
+    </message>
+    <message>
+        <source>Personal</source>
+        <translation>Personal</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Público</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Confidential</source>
+        <translation>Confidencial</translation>
+    </message>
+    <message>
+        <source>Highly Confidential</source>
+        <translation>Muy confidencial</translation>
+    </message>
+</context>
+<context>
+    <name>CorvaneFileDialog</name>
+    <message>
+        <source>Select a folder</source>
+        <translation>Selecciona una carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>CorvaneFolderDialog</name>
+    <message>
+        <source>Select a folder</source>
+        <translation>Selecciona una carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>CorvaneHeader</name>
+    <message>
+        <source>Share my account</source>
+        <translation>Compartir mi cuenta</translation>
+    </message>
+    <message>
+        <source>Last ping: </source>
+        <translation>Último ping: </translation>
+    </message>
+    <message>
+        <source>Loading session...</source>
+        <translation>Cargando sesión...</translation>
+    </message>
+</context>
+<context>
+    <name>CorvaneLoader</name>
+    <message>
+        <source>Please wait while we decrypt your data...</source>
+        <translation>Espera mientras desciframos tus datos...</translation>
+    </message>
+</context>
+<context>
+    <name>CorvaneMenu</name>
+    <message>
+        <source>Transfers</source>
+        <translation>Procesos</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>Cuentas</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+</context>
+<context>
+    <name>CorvanePopup</name>
+    <message>
+        <source>Select path...</source>
+        <translation>Selecciona la ruta...</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Seleccionar...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Select folder</source>
+        <translation>Seleccionar carpeta</translation>
+    </message>
+    <message>
+        <source>Select file</source>
+        <translation>Seleccionar fichero</translation>
+    </message>
+</context>
+<context>
+    <name>DatePicker</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Backup Date</source>
+        <translation>Fecha del backup</translation>
+    </message>
+    <message>
+        <source>Backup Time</source>
+        <translation>Hora del backup</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>DeletePopups</name>
+    <message>
+        <source>Are you sure you want to remove %1 node(s)?</source>
+        <translation>¿Seguro que quieres eliminar %1 elemento(s)?</translation>
+    </message>
+    <message>
+        <source>Delete versions</source>
+        <translation>Eliminar versiones</translation>
+    </message>
+    <message>
+        <source>Some items seem to contain multiple versions, what do you want to delete?</source>
+        <translation>Algunos elementos tienen varias versiones, ¿qué quieres eliminar?</translation>
+    </message>
+    <message>
+        <source>All versions</source>
+        <translation>Todas las versiones</translation>
+    </message>
+    <message>
+        <source>Current version</source>
+        <translation>Versión actual</translation>
+    </message>
+    <message>
+        <source>Delete node</source>
+        <translation>Eliminar elemento</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>DevicePopups</name>
+    <message>
+        <source>New device...</source>
+        <translation>Nuevo dispositivo...</translation>
+    </message>
+    <message>
+        <source>Select device</source>
+        <translation>Selecciona el dispositivo</translation>
+    </message>
+    <message>
+        <source>You have successfully logged in to the account: </source>
+        <translation>Has iniciado sesión en la cuenta: </translation>
+    </message>
+    <message>
+        <source>Use the device selector to select an existing device, or create a new one by clicking on the button below.</source>
+        <translation>Usa el selector para elegir un dispositivo existente, o crea uno nuevo con el botón de abajo.</translation>
+    </message>
+    <message>
+        <source>Use the device selector to select an existing device.</source>
+        <translation>Usa el selector para elegir un dispositivo existente.</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Create new...</source>
+        <translation>Crear nuevo...</translation>
+    </message>
+    <message>
+        <source>Create new device</source>
+        <translation>Crear un dispositivo</translation>
+    </message>
+    <message>
+        <source>Type a new name to create a new device.</source>
+        <translation>Escribe un nombre para crear un dispositivo nuevo.</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>Device already exists</source>
+        <translation>El dispositivo ya existe</translation>
+    </message>
+    <message>
+        <source>The device name you have used matches the name of a device you have already created. Do you want to use this device?</source>
+        <translation>El nombre que has escrito coincide con el de un dispositivo que ya habías creado. ¿Quieres usar ese dispositivo?</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadDialog</name>
+    <message>
+        <source>Download here</source>
+        <translation>Descargar aquí</translation>
+    </message>
+</context>
+<context>
+    <name>DrovelinkPage</name>
+    <message>
+        <source>Try now</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>My folder</source>
+        <translation>Mi carpeta</translation>
+    </message>
+    <message>
+        <source>442.4 Mb</source>
+        <translation>442,4 Mb</translation>
+    </message>
+    <message>
+        <source>Discover Drovelink</source>
+        <translation>Descubre Drovelink</translation>
+    </message>
+    <message>
+        <source>Encrypt and send&lt;br&gt;up to 5Gb free</source>
+        <translation>Cifra y envía&lt;br&gt;hasta 5Gb gratis</translation>
+    </message>
+    <message>
+        <source>Drovelink guarantees data and metadata encryption on your device before&lt;br&gt;it is sent, ensuring complete privacy of your messages.</source>
+        <translation>Drovelink cifra los datos y metadatos en tu dispositivo antes&lt;br&gt;de enviarlos y garantiza la total privacidad de tus mensajes.</translation>
+    </message>
+    <message>
+        <source>Send 5Gb free</source>
+        <translation>Envía 5Gb gratis</translation>
+    </message>
+</context>
+<context>
+    <name>LoginItem</name>
+    <message>
+        <source>Authentication Code (2FA)</source>
+        <translation>Código de autenticación (2FA)</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Política de privacidad</translation>
+    </message>
+    <message>
+        <source>Two-Factor Authentication Code</source>
+        <translation>Código de autenticación en dos pasos</translation>
+    </message>
+    <message>
+        <source>Check your authentication code generation application on your phone for the verification code.</source>
+        <translation>Consulta el código de verificación en la aplicación de autenticación de tu teléfono.</translation>
+    </message>
+    <message>
+        <source>Validate</source>
+        <translation>Validar</translation>
+    </message>
+</context>
+<context>
+    <name>LoginManager</name>
+    <message>
+        <source>Error in action REVOKE_ACCOUNT_ACCESS_OF_CURRENT_USER: Invalid id</source>
+        <translation>Error en la acción REVOKE_ACCOUNT_ACCESS_OF_CURRENT_USER: identificador no válido</translation>
+    </message>
+    <message>
+        <source>You have successfully joined the account</source>
+        <translation>Te has unido a la cuenta</translation>
+    </message>
+    <message>
+        <source>The device identifier is not correct</source>
+        <translation>El identificador del dispositivo no es correcto</translation>
+    </message>
+    <message>
+        <source>Device selected: </source>
+        <translation>Dispositivo seleccionado: </translation>
+    </message>
+    <message>
+        <source>Your session has ended. Please log in again</source>
+        <translation>Tu sesión ha terminado. Vuelve a iniciar sesión</translation>
+    </message>
+    <message>
+        <source>The service cannot be reached. Corvane will keep trying</source>
+        <translation>No se puede conectar con el servicio. Corvane seguirá intentándolo</translation>
+    </message>
+    <message>
+        <source>The authentication code must be a 6-digit numeric code</source>
+        <translation>El código de autenticación debe tener 6 dígitos</translation>
+    </message>
+    <message>
+        <source>Logout successfully</source>
+        <translation>Sesión cerrada</translation>
+    </message>
+    <message>
+        <source>Account deleted successfully</source>
+        <translation>Cuenta eliminada</translation>
+    </message>
+    <message>
+        <source>Special plan</source>
+        <translation>Plan especial</translation>
+    </message>
+    <message>
+        <source>This is not a discount coupon</source>
+        <translation>No es un cupón de descuento</translation>
+    </message>
+    <message>
+        <source>Error in action CREATE_ACCOUNT: Invalid Registration Id</source>
+        <translation>Error en la acción CREATE_ACCOUNT: identificador de registro no válido</translation>
+    </message>
+    <message>
+        <source>[PAYMENT_ERROR] Cancelled by the user</source>
+        <translation>[PAYMENT_ERROR] Cancelado por el usuario</translation>
+    </message>
+    <message>
+        <source>Set payment method failed: [CHECK_CREDIT] Timeout exceeded.</source>
+        <translation>No se pudo configurar el método de pago: [CHECK_CREDIT] Tiempo de espera agotado.</translation>
+    </message>
+</context>
+<context>
+    <name>Manager</name>
+    <message>
+        <source>The provided email has already been registered</source>
+        <translation>Ese correo ya está registrado</translation>
+    </message>
+    <message>
+        <source>The email verification is not correct</source>
+        <translation>La verificación del correo no es correcta</translation>
+    </message>
+    <message>
+        <source>The pin does not match the emailed one</source>
+        <translation>El PIN no coincide con el enviado por correo</translation>
+    </message>
+    <message>
+        <source>The credentials provided are not correct</source>
+        <translation>Las credenciales no son correctas</translation>
+    </message>
+    <message>
+        <source>The 2FA code is not correct</source>
+        <translation>El código 2FA no es correcto</translation>
+    </message>
+    <message>
+        <source>The last session could not be recovered</source>
+        <translation>No se ha podido recuperar la última sesión</translation>
+    </message>
+    <message>
+        <source>The data provided are not correct</source>
+        <translation>Los datos no son correctos</translation>
+    </message>
+    <message>
+        <source>You have tried to log in many times without success. Please try again later</source>
+        <translation>Has intentado iniciar sesión demasiadas veces sin éxito. Inténtalo de nuevo más tarde</translation>
+    </message>
+    <message>
+        <source>The invoicing information is not correct: your account is currently blocked</source>
+        <translation>Los datos de facturación no son correctos: tu cuenta está bloqueada</translation>
+    </message>
+    <message>
+        <source>The requested data are not available</source>
+        <translation>Los datos solicitados no están disponibles</translation>
+    </message>
+    <message>
+        <source>You do not have permission to access the data</source>
+        <translation>No tienes permiso para acceder a los datos</translation>
+    </message>
+    <message>
+        <source>The name must not include special characters</source>
+        <translation>El nombre no puede incluir caracteres especiales</translation>
+    </message>
+    <message>
+        <source>An element with the same name already exists</source>
+        <translation>Ya existe un elemento con el mismo nombre</translation>
+    </message>
+    <message>
+        <source>Account storage exceeded</source>
+        <translation>Se ha superado el almacenamiento de la cuenta</translation>
+    </message>
+    <message>
+        <source>You do not have permission to delete the data</source>
+        <translation>No tienes permiso para eliminar los datos</translation>
+    </message>
+    <message>
+        <source>You do not have permission to modify the data</source>
+        <translation>No tienes permiso para modificar los datos</translation>
+    </message>
+    <message>
+        <source>You do not have permission to move this element</source>
+        <translation>No tienes permiso para mover este elemento</translation>
+    </message>
+    <message>
+        <source>You do not have permission to copy this element</source>
+        <translation>No tienes permiso para copiar este elemento</translation>
+    </message>
+    <message>
+        <source>You do not have permission to create a link for this data</source>
+        <translation>No tienes permiso para crear un link a estos datos</translation>
+    </message>
+    <message>
+        <source>The requested user data are not available</source>
+        <translation>Los datos del usuario no están disponibles</translation>
+    </message>
+    <message>
+        <source>You do not have permission to access the user data</source>
+        <translation>No tienes permiso para acceder a los datos del usuario</translation>
+    </message>
+    <message>
+        <source>The requested account data are not available</source>
+        <translation>Los datos de la cuenta no están disponibles</translation>
+    </message>
+    <message>
+        <source>You do not have permission to access the account data</source>
+        <translation>No tienes permiso para acceder a los datos de la cuenta</translation>
+    </message>
+    <message>
+        <source>The requested cloud element is not available</source>
+        <translation>El elemento de la nube no está disponible</translation>
+    </message>
+    <message>
+        <source>You do not have permission to do this upload</source>
+        <translation>No tienes permiso para hacer esta subida</translation>
+    </message>
+    <message>
+        <source>A folder with the same name already exists</source>
+        <translation>Ya existe una carpeta con el mismo nombre</translation>
+    </message>
+    <message>
+        <source>The local element cannot be read</source>
+        <translation>No se puede leer el elemento local</translation>
+    </message>
+    <message>
+        <source>You do not have permission to do this download</source>
+        <translation>No tienes permiso para hacer esta descarga</translation>
+    </message>
+    <message>
+        <source>The local element cannot be written</source>
+        <translation>No se puede escribir el elemento local</translation>
+    </message>
+    <message>
+        <source>You do not have permission to register this device</source>
+        <translation>No tienes permiso para registrar este dispositivo</translation>
+    </message>
+    <message>
+        <source>A device with the same name already exists</source>
+        <translation>Ya existe un dispositivo con el mismo nombre</translation>
+    </message>
+    <message>
+        <source>Device limit reached</source>
+        <translation>Se ha alcanzado el límite de dispositivos</translation>
+    </message>
+    <message>
+        <source>The requested device is not available</source>
+        <translation>El dispositivo solicitado no está disponible</translation>
+    </message>
+    <message>
+        <source>You do not have permission to select this device</source>
+        <translation>No tienes permiso para seleccionar este dispositivo</translation>
+    </message>
+    <message>
+        <source>You do not have permission to get this device</source>
+        <translation>No tienes permiso para consultar este dispositivo</translation>
+    </message>
+    <message>
+        <source>You do not have permission to get the devices</source>
+        <translation>No tienes permiso para consultar los dispositivos</translation>
+    </message>
+    <message>
+        <source>You do not have permission to modify the device</source>
+        <translation>No tienes permiso para modificar el dispositivo</translation>
+    </message>
+    <message>
+        <source>You do not have permission to delete this device</source>
+        <translation>No tienes permiso para eliminar este dispositivo</translation>
+    </message>
+    <message>
+        <source>The requested backup is not available</source>
+        <translation>El backup solicitado no está disponible</translation>
+    </message>
+    <message>
+        <source>You do not have permission to access the selected backup</source>
+        <translation>No tienes permiso para acceder al backup seleccionado</translation>
+    </message>
+    <message>
+        <source>You do not have permission to get backups</source>
+        <translation>No tienes permiso para consultar los backups</translation>
+    </message>
+    <message>
+        <source>You do not have permission to create backups</source>
+        <translation>No tienes permiso para crear backups</translation>
+    </message>
+    <message>
+        <source>A backup with the same name already exists</source>
+        <translation>Ya existe un backup con el mismo nombre</translation>
+    </message>
+    <message>
+        <source>You do not have permission to modify backups</source>
+        <translation>No tienes permiso para modificar backups</translation>
+    </message>
+    <message>
+        <source>You do not have permission to delete backups</source>
+        <translation>No tienes permiso para eliminar backups</translation>
+    </message>
+    <message>
+        <source>You do not have permission to authorize/deauthorize backups</source>
+        <translation>No tienes permiso para autorizar o desautorizar backups</translation>
+    </message>
+    <message>
+        <source>The requested snapshots are not available</source>
+        <translation>Las instantáneas solicitadas no están disponibles</translation>
+    </message>
+    <message>
+        <source>You do not have permission to get snapshots</source>
+        <translation>No tienes permiso para consultar las instantáneas</translation>
+    </message>
+    <message>
+        <source>The subject must not include special characters</source>
+        <translation>El asunto no puede incluir caracteres especiales</translation>
+    </message>
+    <message>
+        <source>The subscription options are not available</source>
+        <translation>Las opciones de suscripción no están disponibles</translation>
+    </message>
+    <message>
+        <source>You do not have permission to update your subscription</source>
+        <translation>No tienes permiso para cambiar tu suscripción</translation>
+    </message>
+    <message>
+        <source>You do not have permission to access your payment information</source>
+        <translation>No tienes permiso para acceder a tus datos de pago</translation>
+    </message>
+    <message>
+        <source>You have not set a payment method yet</source>
+        <translation>Aún no has configurado un método de pago</translation>
+    </message>
+    <message>
+        <source>You do not have permission to remove your payment method</source>
+        <translation>No tienes permiso para eliminar tu método de pago</translation>
+    </message>
+    <message>
+        <source>The payment method selected is not available</source>
+        <translation>El método de pago seleccionado no está disponible</translation>
+    </message>
+    <message>
+        <source>You do not have permission to add a payment method</source>
+        <translation>No tienes permiso para añadir un método de pago</translation>
+    </message>
+    <message>
+        <source>The destination account is not available</source>
+        <translation>La cuenta de destino no está disponible</translation>
+    </message>
+    <message>
+        <source>You do not have permission to create a join link</source>
+        <translation>No tienes permiso para crear un link de invitación</translation>
+    </message>
+    <message>
+        <source>The requested account is not available</source>
+        <translation>La cuenta solicitada no está disponible</translation>
+    </message>
+    <message>
+        <source>You do not have permission to access this account</source>
+        <translation>No tienes permiso para acceder a esta cuenta</translation>
+    </message>
+    <message>
+        <source>The requested user is not available</source>
+        <translation>El usuario solicitado no está disponible</translation>
+    </message>
+    <message>
+        <source>You do not have permission to revoke the administrator access</source>
+        <translation>No tienes permiso para revocar el acceso del administrador</translation>
+    </message>
+    <message>
+        <source>An secret space with the same name and password already exists</source>
+        <translation>Ya existe un espacio privado con el mismo nombre y contraseña</translation>
+    </message>
+    <message>
+        <source>The requested contact is not available</source>
+        <translation>El contacto solicitado no está disponible</translation>
+    </message>
+    <message>
+        <source>You do not have permission to manage contacts</source>
+        <translation>No tienes permiso para gestionar contactos</translation>
+    </message>
+    <message>
+        <source>The contact already exists</source>
+        <translation>El contacto ya existe</translation>
+    </message>
+    <message>
+        <source>The outbox already exists</source>
+        <translation>El buzón de salida ya existe</translation>
+    </message>
+    <message>
+        <source>The requested user or permission is not available</source>
+        <translation>El usuario o el permiso solicitado no está disponible</translation>
+    </message>
+    <message>
+        <source>You do not have permission to set this access level</source>
+        <translation>No tienes permiso para asignar este nivel de acceso</translation>
+    </message>
+    <message>
+        <source>The requested shared drive is not available</source>
+        <translation>La unidad compartida solicitada no está disponible</translation>
+    </message>
+    <message>
+        <source>You do not have permission to do this action on the shared drive</source>
+        <translation>No tienes permiso para hacer esto en la unidad compartida</translation>
+    </message>
+    <message>
+        <source>The account link is not correct</source>
+        <translation>El link de la cuenta no es correcto</translation>
+    </message>
+    <message>
+        <source>The requested link is not available</source>
+        <translation>El link solicitado no está disponible</translation>
+    </message>
+    <message>
+        <source>You do not have permission to delete this link</source>
+        <translation>No tienes permiso para eliminar este link</translation>
+    </message>
+    <message>
+        <source>The requested shared drive is not available for the meeting</source>
+        <translation>La unidad compartida no está disponible para la reunión</translation>
+    </message>
+    <message>
+        <source>You do not have permission to access the meeting</source>
+        <translation>No tienes permiso para acceder a la reunión</translation>
+    </message>
+    <message>
+        <source>You do not have permission to set the tag of the specified data</source>
+        <translation>No tienes permiso para etiquetar estos datos</translation>
+    </message>
+    <message>
+        <source>The requested file is not available</source>
+        <translation>El fichero solicitado no está disponible</translation>
+    </message>
+    <message>
+        <source>You do not have permission to sync/unsync this folder</source>
+        <translation>No tienes permiso para cambiar la sincronización de esta carpeta</translation>
+    </message>
+    <message>
+        <source>You do not have permission to move </source>
+        <translation>No tienes permiso para mover </translation>
+    </message>
+    <message>
+        <source>You do not have permission to copy </source>
+        <translation>No tienes permiso para copiar </translation>
+    </message>
+    <message>
+        <source>The join link is not available</source>
+        <translation>El link de invitación no está disponible</translation>
+    </message>
+    <message>
+        <source>You do not have permission to join this link</source>
+        <translation>No tienes permiso para unirte con este link</translation>
+    </message>
+    <message>
+        <source>You do not have permission to revoke this access</source>
+        <translation>No tienes permiso para revocar este acceso</translation>
+    </message>
+    <message>
+        <source>Error in action </source>
+        <translation>Error en la acción </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n año</numerusform>
+            <numerusform>%n años</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n mes</numerusform>
+            <numerusform>%n meses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n week(s)</source>
+        <translation>
+            <numerusform>%n semana</numerusform>
+            <numerusform>%n semanas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The computer could not be shut down</source>
+        <translation>No se ha podido apagar el equipo</translation>
+    </message>
+    <message>
+        <source>Email address set successfully</source>
+        <translation>Dirección de correo guardada correctamente</translation>
+    </message>
+    <message>
+        <source>SMTP email notifications enabled successfully</source>
+        <translation>Notificaciones por correo SMTP activadas correctamente</translation>
+    </message>
+    <message>
+        <source>SMTP email notifications disabled successfully</source>
+        <translation>Notificaciones por correo SMTP desactivadas correctamente</translation>
+    </message>
+    <message>
+        <source>The application data has been successfully cleaned</source>
+        <translation>Los datos de la aplicación se han limpiado correctamente</translation>
+    </message>
+    <message>
+        <source>The application data could not be cleaned</source>
+        <translation>No se han podido limpiar los datos de la aplicación</translation>
+    </message>
+    <message>
+        <source>Logger enabled successfully</source>
+        <translation>Registro activado correctamente</translation>
+    </message>
+    <message>
+        <source>Logger disabled successfully</source>
+        <translation>Registro desactivado correctamente</translation>
+    </message>
+    <message>
+        <source>Autostart is enabled</source>
+        <translation>El inicio automático está activado</translation>
+    </message>
+    <message>
+        <source>Autostart is disabled</source>
+        <translation>El inicio automático está desactivado</translation>
+    </message>
+    <message>
+        <source>Autostart could not be changed</source>
+        <translation>No se ha podido cambiar el inicio automático</translation>
+    </message>
+    <message>
+        <source>Text copied to clipboard</source>
+        <translation>Texto copiado al portapapeles</translation>
+    </message>
+    <message>
+        <source>The file </source>
+        <translation>El fichero </translation>
+    </message>
+    <message>
+        <source> could not be written</source>
+        <translation> no se ha podido escribir</translation>
+    </message>
+    <message>
+        <source> has been generated successfully</source>
+        <translation> se ha generado correctamente</translation>
+    </message>
+    <message>
+        <source>Report generated successfully</source>
+        <translation>Informe generado correctamente</translation>
+    </message>
+    <message>
+        <source>Your data, protected.</source>
+        <translation>Tus datos, protegidos.</translation>
+    </message>
+    <message>
+        <source>Thank you for trusting in the secure cloud,&lt;br&gt;The Corvane Team.</source>
+        <translation>Gracias por confiar en la nube segura,&lt;br&gt;El equipo de Corvane.</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>Enero</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Febrero</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>Marzo</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>Abril</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mayo</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Junio</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Julio</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>Agosto</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>Septiembre</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Octubre</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>Noviembre</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Diciembre</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Domingo</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Lunes</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Martes</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Miércoles</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Jueves</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Viernes</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Sábado</translation>
+    </message>
+    <message>
+        <source>at minute </source>
+        <translation>en el minuto </translation>
+    </message>
+    <message>
+        <source>at every minute</source>
+        <translation>cada minuto</translation>
+    </message>
+    <message>
+        <source>at every minute from minute </source>
+        <translation>cada minuto desde el minuto </translation>
+    </message>
+    <message>
+        <source> through minute </source>
+        <translation> hasta el minuto </translation>
+    </message>
+    <message>
+        <source>past hour </source>
+        <translation>cada hora </translation>
+    </message>
+    <message>
+        <source>past every hour</source>
+        <translation>cada hora</translation>
+    </message>
+    <message>
+        <source>past every hour from hour </source>
+        <translation>cada hora desde la hora </translation>
+    </message>
+    <message>
+        <source> through hour </source>
+        <translation> hasta la hora </translation>
+    </message>
+    <message>
+        <source>on day-of-month </source>
+        <translation>en el día </translation>
+    </message>
+    <message>
+        <source>on every day-of-month</source>
+        <translation>cada día</translation>
+    </message>
+    <message>
+        <source>on every day-of-month from </source>
+        <translation>cada día desde el </translation>
+    </message>
+    <message>
+        <source> through </source>
+        <translation> hasta el </translation>
+    </message>
+    <message>
+        <source>in </source>
+        <translation>en </translation>
+    </message>
+    <message>
+        <source>in every month</source>
+        <translation>cada mes</translation>
+    </message>
+    <message>
+        <source>in every month from the month of </source>
+        <translation>cada mes desde el mes de </translation>
+    </message>
+    <message>
+        <source> through the month of </source>
+        <translation> hasta el mes de </translation>
+    </message>
+    <message>
+        <source>on </source>
+        <translation>el </translation>
+    </message>
+    <message>
+        <source>on every day-of-week</source>
+        <translation>cada día de la semana</translation>
+    </message>
+    <message>
+        <source>on every day-of-week from </source>
+        <translation>cada día de la semana desde el </translation>
+    </message>
+    <message>
+        <source>Invalid cron expression</source>
+        <translation>Expresión Cron inválida</translation>
+    </message>
+    <message>
+        <source>Fires </source>
+        <translation>Inicia </translation>
+    </message>
+    <message>
+        <source>Document generated by:</source>
+        <translation>Documento generado por:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Fecha:</translation>
+    </message>
+</context>
+<context>
+    <name>MonthView</name>
+    <message>
+        <source>Mon</source>
+        <translation>Lun</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Mié</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Jue</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Vie</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sáb</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Dom</translation>
+    </message>
+</context>
+<context>
+    <name>NodeActions</name>
+    <message>
+        <source>Create folder</source>
+        <translation>Crear carpeta</translation>
+    </message>
+    <message>
+        <source>Folder name...</source>
+        <translation>Nombre de la carpeta...</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Upload files</source>
+        <translation>Subir ficheros</translation>
+    </message>
+    <message>
+        <source>Upload folder</source>
+        <translation>Subir carpeta</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renombrar</translation>
+    </message>
+    <message>
+        <source>Rename device</source>
+        <translation>Renombrar dispositivo</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Recuperar</translation>
+    </message>
+    <message>
+        <source>Show versions</source>
+        <translation>Ver versiones</translation>
+    </message>
+    <message>
+        <source>Verify hash</source>
+        <translation>Verificar hash</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Empty Bin</source>
+        <translation>Vaciar papelera</translation>
+    </message>
+    <message>
+        <source>Enter a name for the folder.</source>
+        <translation>Escribe un nombre para la carpeta.</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>Move node</source>
+        <translation>Mover elemento</translation>
+    </message>
+    <message>
+        <source>Move to: </source>
+        <translation>Mover a: </translation>
+    </message>
+    <message>
+        <source>Copy node</source>
+        <translation>Copiar elemento</translation>
+    </message>
+    <message>
+        <source>Copy to: </source>
+        <translation>Copiar a: </translation>
+    </message>
+</context>
+<context>
+    <name>NodeSelectorDrawer</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source> nodes</source>
+        <translation> elementos</translation>
+    </message>
+    <message>
+        <source>Go to parent</source>
+        <translation>Subir un nivel</translation>
+    </message>
+    <message>
+        <source>There&apos;s nothing to see here...</source>
+        <translation>Aquí no hay nada que ver...</translation>
+    </message>
+</context>
+<context>
+    <name>NodeView</name>
+    <message>
+        <source>Previous page</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Página siguiente</translation>
+    </message>
+    <message>
+        <source>%1 to %2 (total: %3 items)</source>
+        <translation>%1 a %2 (total: %3 elementos)</translation>
+    </message>
+    <message>
+        <source>Deselect all</source>
+        <translation>Deseleccionar todo</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source> items</source>
+        <translation> elementos</translation>
+    </message>
+    <message>
+        <source>Grid View</source>
+        <translation>Vista de cuadrícula</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Vista de lista</translation>
+    </message>
+</context>
+<context>
+    <name>RenamePopup</name>
+    <message>
+        <source>Rename device</source>
+        <translation>Renombrar dispositivo</translation>
+    </message>
+    <message>
+        <source>Rename node</source>
+        <translation>Renombrar elemento</translation>
+    </message>
+    <message>
+        <source>Write a new name for your device.</source>
+        <translation>Escribe un nuevo nombre para tu dispositivo.</translation>
+    </message>
+    <message>
+        <source>Write a new name for your node.</source>
+        <translation>Escribe un nuevo nombre para el elemento.</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renombrar</translation>
+    </message>
+</context>
+<context>
+    <name>ReportDialog</name>
+    <message>
+        <source>Download here</source>
+        <translation>Descargar aquí</translation>
+    </message>
+</context>
+<context>
+    <name>ReportMailDrawer</name>
+    <message>
+        <source>SMTP email notifications</source>
+        <translation>Notificaciones por email (SMTP)</translation>
+    </message>
+    <message>
+        <source>Tell us at which email address you would like to receive information about events occurring in your account, such as backup reports.</source>
+        <translation>Dinos en qué dirección quieres recibir información sobre lo que ocurre en tu cuenta, como los informes de los backups.</translation>
+    </message>
+    <message>
+        <source>Email address</source>
+        <translation>Dirección de email</translation>
+    </message>
+    <message>
+        <source>Change address</source>
+        <translation>Cambiar dirección</translation>
+    </message>
+    <message>
+        <source>Setup alerts</source>
+        <translation>Configurar alertas</translation>
+    </message>
+    <message>
+        <source>Backup Reports</source>
+        <translation>Informes de backup</translation>
+    </message>
+</context>
+<context>
+    <name>SchedulePreview</name>
+    <message>
+        <source>[Undefined]</source>
+        <translation>[Sin nombre]</translation>
+    </message>
+    <message>
+        <source>Next Snapshots</source>
+        <translation>Próximas instantáneas</translation>
+    </message>
+    <message>
+        <source>This schedule has no runs.</source>
+        <translation>Esta programación no tiene ejecuciones.</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceDrawer</name>
+    <message>
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>Your shield against ransomware: encrypted backups on all your devices.</source>
+        <translation>Tu escudo contra el ransomware: backups cifrados en todos tus dispositivos.</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Mi nube</translation>
+    </message>
+    <message>
+        <source>Your secure storage space in the cloud, with Shared Drives and Secret Spaces.</source>
+        <translation>Tu almacenamiento seguro en la nube, con Unidades Compartidas y Espacios Privados.</translation>
+    </message>
+    <message>
+        <source>Secure synchronization and online editing, with your favourite programs.</source>
+        <translation>Sincronización segura y edición en línea, con tus programas favoritos.</translation>
+    </message>
+    <message>
+        <source>Velmo is the email manager that puts privacy at the centre.</source>
+        <translation>Velmo es el gestor de correo que pone la privacidad en el centro.</translation>
+    </message>
+    <message>
+        <source>Encrypt and send up to 5GB of files and folders, free of charge.</source>
+        <translation>Cifra y envía gratis hasta 5GB de ficheros y carpetas.</translation>
+    </message>
+    <message>
+        <source>Applications</source>
+        <translation>Aplicaciones</translation>
+    </message>
+</context>
+<context>
+    <name>SessionPopups</name>
+    <message>
+        <source>Password...</source>
+        <translation>Contraseña...</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Before logging out, confirm that you remember your password so that you do not lose access to your data.</source>
+        <translation>Antes de cerrar sesión, confirma que recuerdas tu contraseña para no perder el acceso a tus datos.</translation>
+    </message>
+    <message>
+        <source>Verify password</source>
+        <translation>Verificar contraseña</translation>
+    </message>
+    <message>
+        <source>Logout error</source>
+        <translation>Error al cerrar sesión</translation>
+    </message>
+    <message>
+        <source>The authentication data you have provided is not correct. Since we can not access your encrypted password, we strongly recommend you to download the Recovery Key for your account before logging out. If you do not remember your password and do not have this key, you will not be able to access your data again once you have logged out.</source>
+        <translation>Los datos de autenticación no son correctos. Como no podemos acceder a tu contraseña cifrada, te recomendamos que descargues la clave de recuperación de tu cuenta antes de cerrar sesión. Si no recuerdas tu contraseña y no tienes esa clave, no podrás volver a acceder a tus datos.</translation>
+    </message>
+    <message>
+        <source>Get Recovery Key</source>
+        <translation>Obtener clave de recuperación</translation>
+    </message>
+    <message>
+        <source>Invoicing error</source>
+        <translation>Error de facturación</translation>
+    </message>
+    <message>
+        <source>It looks like your account has been blocked because you do not have a valid payment method. Please update your account information to log in.</source>
+        <translation>Parece que tu cuenta está bloqueada porque no tiene un método de pago válido. Actualiza los datos de tu cuenta para iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>Set payment</source>
+        <translation>Configurar el pago</translation>
+    </message>
+</context>
+<context>
+    <name>ShutdownDrawer</name>
+    <message>
+        <source>Automatic shutdown</source>
+        <translation>Apagado automático</translation>
+    </message>
+    <message>
+        <source>Automatic shutdown allows you to turn off the computer when your backups are finished.</source>
+        <translation>El apagado automático permite apagar el equipo cuando terminan tus backups.</translation>
+    </message>
+    <message>
+        <source>Enable / Disable shutdown</source>
+        <translation>Activar / desactivar el apagado</translation>
+    </message>
+    <message>
+        <source>Shutdown</source>
+        <translation>Apagado</translation>
+    </message>
+    <message>
+        <source>Additional Setup (Linux Snap)</source>
+        <translation>Configuración adicional (Linux Snap)</translation>
+    </message>
+    <message>
+        <source>Additional Setup (Linux)</source>
+        <translation>Configuración adicional (Linux)</translation>
+    </message>
+    <message>
+        <source>To let Corvane turn off the computer, run this command in a terminal:</source>
+        <translation>Para que Corvane pueda apagar el equipo, ejecuta esta orden en un terminal:</translation>
+    </message>
+    <message>
+        <source>Backups run only while Corvane does. To start it with your session, put a file like this one in ~/.config/autostart:</source>
+        <translation>Los backups solo se ejecutan mientras Corvane está abierto. Para iniciarlo con tu sesión, guarda un archivo como este en ~/.config/autostart:</translation>
+    </message>
+</context>
+<context>
+    <name>ShutdownPopup</name>
+    <message>
+        <source>Shutdown computer</source>
+        <translation>Apagar el equipo</translation>
+    </message>
+    <message>
+        <source>Your backups were programmed to shutdown the computer at the end of the transfers. If you do not cancel, your computer will shutdown in 30 seconds.</source>
+        <translation>Tus backups están programados para apagar el equipo al terminar las transferencias. Si no lo cancelas, el equipo se apagará en 30 segundos.</translation>
+    </message>
+    <message>
+        <source>Shutdown in: </source>
+        <translation>Apagar en: </translation>
+    </message>
+</context>
+<context>
+    <name>SignInCard</name>
+    <message>
+        <source>Privacy for your data.</source>
+        <translation>Privacidad para tus datos.</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Logging in...</source>
+        <translation>Iniciando sesión...</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message>
+        <source>I forgot my password...</source>
+        <translation>He olvidado mi contraseña...</translation>
+    </message>
+    <message>
+        <source>Register</source>
+        <translation>Registrarse</translation>
+    </message>
+</context>
+<context>
+    <name>SignUpAccountStep</name>
+    <message>
+        <source>Please enter an email address.</source>
+        <translation>Introduce una dirección de email.</translation>
+    </message>
+    <message>
+        <source>Please enter the code we just send to your email address</source>
+        <translation>Introduce el código que acabamos de enviar a tu email</translation>
+    </message>
+    <message>
+        <source>Passwords must contain at least 8 characters, a capital letter, a number and a special character.</source>
+        <translation>La contraseña debe tener al menos 8 caracteres, una mayúscula, un número y un carácter especial.</translation>
+    </message>
+    <message>
+        <source>Passwords does not match.</source>
+        <translation>Las contraseñas no coinciden.</translation>
+    </message>
+    <message>
+        <source>6-digit Validation Code</source>
+        <translation>Código de validación de 6 dígitos</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>Nueva contraseña</translation>
+    </message>
+    <message>
+        <source>Repeat password</source>
+        <translation>Repite la contraseña</translation>
+    </message>
+    <message>
+        <source>Create account</source>
+        <translation>Crear cuenta</translation>
+    </message>
+</context>
+<context>
+    <name>SignUpDrawer</name>
+    <message>
+        <source>Protection for&lt;br&gt;your data.</source>
+        <translation>Protección para&lt;br&gt;tus datos.</translation>
+    </message>
+    <message>
+        <source>Back up, store and share your files in a cloud that only you can read.</source>
+        <translation>Guarda, respalda y comparte tus ficheros en una nube que solo tú puedes leer.</translation>
+    </message>
+    <message>
+        <source>Back to Login</source>
+        <translation>Volver al inicio</translation>
+    </message>
+</context>
+<context>
+    <name>SignUpEmailStep</name>
+    <message>
+        <source>The fields cannot be empty.</source>
+        <translation>Los campos no pueden estar vacíos.</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Apellidos</translation>
+    </message>
+    <message>
+        <source>Send verification code</source>
+        <translation>Enviar código de verificación</translation>
+    </message>
+</context>
+<context>
+    <name>SignUpPaymentStep</name>
+    <message>
+        <source>All our plans offer a 7-day free trial. After that trial period, if there is no payment method, your account will be blocked.</source>
+        <translation>Todos nuestros planes incluyen 7 días de prueba gratis. Pasado ese tiempo, si no hay un método de pago, tu cuenta se bloqueará.</translation>
+    </message>
+    <message>
+        <source>Credit card</source>
+        <translation>Tarjeta de crédito</translation>
+    </message>
+    <message>
+        <source>Bank Transfer</source>
+        <translation>Transferencia bancaria</translation>
+    </message>
+    <message>
+        <source>Direct Debit</source>
+        <translation>Domiciliación bancaria</translation>
+    </message>
+    <message>
+        <source>Get 7 days free trial</source>
+        <translation>Probar 7 días gratis</translation>
+    </message>
+    <message>
+        <source>Set credit card (on the web)</source>
+        <translation>Añadir la tarjeta (en la web)</translation>
+    </message>
+    <message>
+        <source>Make a bank transfer to the account number below and our team will activate your payment method manually.</source>
+        <translation>Haz una transferencia a este número de cuenta y nuestro equipo activará tu método de pago manualmente.</translation>
+    </message>
+    <message>
+        <source>IBAN</source>
+        <translation>IBAN</translation>
+    </message>
+    <message>
+        <source>IBAN copied!</source>
+        <translation>¡IBAN copiado!</translation>
+    </message>
+    <message>
+        <source>Copy IBAN</source>
+        <translation>Copiar IBAN</translation>
+    </message>
+    <message>
+        <source>Yes, I&apos;ll make a bank transfer</source>
+        <translation>Sí, haré una transferencia</translation>
+    </message>
+    <message>
+        <source>Bank account holder...</source>
+        <translation>Titular de la cuenta...</translation>
+    </message>
+    <message>
+        <source>Set direct debit</source>
+        <translation>Domiciliar el pago</translation>
+    </message>
+    <message>
+        <source>Start free trial</source>
+        <translation>Empezar la prueba gratis</translation>
+    </message>
+</context>
+<context>
+    <name>SignUpPlanStep</name>
+    <message>
+        <source>Coupon applied successfully!</source>
+        <translation>¡Cupón aplicado!</translation>
+    </message>
+    <message>
+        <source>The provided coupon is not valid: </source>
+        <translation>El cupón no es válido: </translation>
+    </message>
+    <message>
+        <source>Do you need a customised plan? Write to us at %1.</source>
+        <translation>¿Necesitas un plan a medida? Escríbenos a %1.</translation>
+    </message>
+    <message>
+        <source>Subscription: </source>
+        <translation>Suscripción: </translation>
+    </message>
+    <message>
+        <source>Annual (-16%)</source>
+        <translation>Anual (-16%)</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensual</translation>
+    </message>
+    <message>
+        <source>Special plan applied</source>
+        <translation>Plan especial aplicado</translation>
+    </message>
+    <message>
+        <source>Subscription info</source>
+        <translation>Datos de la suscripción</translation>
+    </message>
+    <message>
+        <source>Price: </source>
+        <translation>Precio: </translation>
+    </message>
+    <message>
+        <source>€/year</source>
+        <translation>€/año</translation>
+    </message>
+    <message>
+        <source>€/month</source>
+        <translation>€/mes</translation>
+    </message>
+    <message>
+        <source>Encryption algorithm: </source>
+        <translation>Algoritmo de cifrado: </translation>
+    </message>
+    <message>
+        <source>Storage: </source>
+        <translation>Almacenamiento: </translation>
+    </message>
+    <message>
+        <source>Do you have a discount code? Enter it here!</source>
+        <translation>¿Tienes un código de descuento? ¡Escríbelo aquí!</translation>
+    </message>
+    <message>
+        <source>Apply coupon</source>
+        <translation>Aplicar cupón</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+</context>
+<context>
+    <name>SignUpProgress</name>
+    <message>
+        <source>Verify email</source>
+        <translation>Verifica tu email</translation>
+    </message>
+    <message>
+        <source>Choose your storage plan</source>
+        <translation>Elige tu plan de almacenamiento</translation>
+    </message>
+    <message>
+        <source>Create your account</source>
+        <translation>Crea tu cuenta</translation>
+    </message>
+    <message>
+        <source>Add payment method</source>
+        <translation>Añade un método de pago</translation>
+    </message>
+    <message>
+        <source>Register now</source>
+        <translation>Regístrate</translation>
+    </message>
+</context>
+<context>
+    <name>SignUpSteps</name>
+    <message>
+        <source>This email address already exists.</source>
+        <translation>Esta dirección de email ya existe.</translation>
+    </message>
+    <message>
+        <source>Email validation failed: </source>
+        <translation>No se pudo validar el email: </translation>
+    </message>
+    <message>
+        <source>The verification code entered is not correct.</source>
+        <translation>El código de verificación no es correcto.</translation>
+    </message>
+    <message>
+        <source>Account creation failed: </source>
+        <translation>No se pudo crear la cuenta: </translation>
+    </message>
+    <message>
+        <source>Your account has been created successfully!</source>
+        <translation>¡Tu cuenta se ha creado correctamente!</translation>
+    </message>
+    <message>
+        <source>Your account is ready and comes with a 7-day free trial. Log in to start protecting your data.</source>
+        <translation>Tu cuenta está lista e incluye 7 días de prueba gratis. Inicia sesión para empezar a proteger tus datos.</translation>
+    </message>
+    <message>
+        <source>Your payment method could not be verified</source>
+        <translation>No se pudo verificar tu método de pago</translation>
+    </message>
+    <message>
+        <source>Your account has been created. You can set up the payment again on the web during your 7-day free trial. If you need help, write to %1.</source>
+        <translation>Tu cuenta se ha creado. Puedes volver a configurar el pago en la web durante tus 7 días de prueba. Si necesitas ayuda, escribe a %1.</translation>
+    </message>
+    <message>
+        <source>Configure payment on the web</source>
+        <translation>Configurar el pago en la web</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Please wait while we verify your payment method...</source>
+        <translation>Espera mientras verificamos tu método de pago...</translation>
+    </message>
+    <message>
+        <source>If no payment method is received within 5 minutes, the transaction will be cancelled.</source>
+        <translation>Si no recibimos un método de pago en 5 minutos, la operación se cancelará.</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Espera un momento...</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotReportDrawer</name>
+    <message>
+        <source>Handle: </source>
+        <translation>Identificador: </translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <translation>Nombre: </translation>
+    </message>
+    <message>
+        <source>Cron Expr.: </source>
+        <translation>Expr. cron: </translation>
+    </message>
+    <message>
+        <source>Cron Job: </source>
+        <translation>Programación: </translation>
+    </message>
+    <message>
+        <source>Device: </source>
+        <translation>Dispositivo: </translation>
+    </message>
+    <message>
+        <source>Path: </source>
+        <translation>Ruta: </translation>
+    </message>
+    <message>
+        <source>Status: </source>
+        <translation>Estado: </translation>
+    </message>
+    <message>
+        <source>Start date: </source>
+        <translation>Fecha de inicio: </translation>
+    </message>
+    <message>
+        <source>Finish date: </source>
+        <translation>Fecha de fin: </translation>
+    </message>
+    <message>
+        <source>File count: </source>
+        <translation>Archivos: </translation>
+    </message>
+    <message>
+        <source> files</source>
+        <translation> archivos</translation>
+    </message>
+    <message>
+        <source>Folder count: </source>
+        <translation>Carpetas: </translation>
+    </message>
+    <message>
+        <source> folders</source>
+        <translation> carpetas</translation>
+    </message>
+    <message>
+        <source>Error count: </source>
+        <translation>Errores: </translation>
+    </message>
+    <message>
+        <source> errors</source>
+        <translation> errores</translation>
+    </message>
+    <message>
+        <source>Size: </source>
+        <translation>Tamaño: </translation>
+    </message>
+    <message>
+        <source>Duration: </source>
+        <translation>Duración: </translation>
+    </message>
+    <message>
+        <source>Snapshot report</source>
+        <translation>Informe de la instantánea</translation>
+    </message>
+    <message>
+        <source>This is the summary of the last scheduled snapshot for the backup. You can download the report in PDF.</source>
+        <translation>Este es el resumen de la última instantánea programada del backup. Puedes descargar el informe en PDF.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Download PDF</source>
+        <translation>Descargar PDF</translation>
+    </message>
+</context>
+<context>
+    <name>SortPopup</name>
+    <message>
+        <source>Sort items</source>
+        <translation>Ordenar elementos</translation>
+    </message>
+    <message>
+        <source>By name</source>
+        <translation>Por nombre</translation>
+    </message>
+    <message>
+        <source>By creation time</source>
+        <translation>Por fecha de creación</translation>
+    </message>
+    <message>
+        <source>By modification time</source>
+        <translation>Por fecha de modificación</translation>
+    </message>
+    <message>
+        <source>By size</source>
+        <translation>Por tamaño</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>Ascendente</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>Descendente</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLabel</name>
+    <message>
+        <source>ENABLED</source>
+        <translation>ACTIVADO</translation>
+    </message>
+    <message>
+        <source>DISABLED</source>
+        <translation>DESACTIVADO</translation>
+    </message>
+    <message>
+        <source>BLOCKED</source>
+        <translation>BLOQUEADO</translation>
+    </message>
+    <message>
+        <source>EXTERNAL</source>
+        <translation>EXTERNO</translation>
+    </message>
+    <message>
+        <source>SUCCESS</source>
+        <translation>CORRECTA</translation>
+    </message>
+    <message>
+        <source>CANCELLED</source>
+        <translation>CANCELADA</translation>
+    </message>
+    <message>
+        <source>I/O ERROR</source>
+        <translation>ERROR DE E/S</translation>
+    </message>
+    <message>
+        <source>INCOMPLETE</source>
+        <translation>INCOMPLETA</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>DESCONOCIDO</translation>
+    </message>
+</context>
+<context>
+    <name>TagFilterPopup</name>
+    <message>
+        <source>Tag filter</source>
+        <translation>Filtrar por etiqueta</translation>
+    </message>
+    <message>
+        <source>View all</source>
+        <translation>Ver todo</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDrawers</name>
+    <message>
+        <source>It&apos;s time to update!</source>
+        <translation>¡Es hora de actualizar!</translation>
+    </message>
+    <message>
+        <source> is now available for your device with new features. Please, install it now.</source>
+        <translation> ya está disponible para tu dispositivo, con nuevas funciones. Instálalo ahora.</translation>
+    </message>
+    <message>
+        <source>What&apos;s new?</source>
+        <translation>¿Qué hay de nuevo?</translation>
+    </message>
+    <message>
+        <source>Remind me later</source>
+        <translation>Recordármelo más tarde</translation>
+    </message>
+    <message>
+        <source>Install update now</source>
+        <translation>Instalar ahora</translation>
+    </message>
+    <message>
+        <source>Corvane Desktop could not be updated</source>
+        <translation>No se pudo actualizar Corvane Desktop</translation>
+    </message>
+    <message>
+        <source>An error occurred while trying to update Corvane Desktop: %1. Please contact %2 for more information. The upgrade will be reattempted within 3 days.</source>
+        <translation>Se produjo un error al actualizar Corvane Desktop: %1. Escribe a %2 para más información. La actualización se volverá a intentar en 3 días.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Corvane Desktop updated successfully!</source>
+        <translation>¡Corvane Desktop se ha actualizado!</translation>
+    </message>
+    <message>
+        <source>Please, restart the app to complete the update.</source>
+        <translation>Reinicia la aplicación para completar la actualización.</translation>
+    </message>
+    <message>
+        <source>Restart now</source>
+        <translation>Reiniciar ahora</translation>
+    </message>
+    <message>
+        <source>Changelog: Corvane </source>
+        <translation>Novedades: Corvane </translation>
+    </message>
+</context>
+<context>
+    <name>UploadDialogs</name>
+    <message>
+        <source>Upload error: too many files</source>
+        <translation>Error en la subida: demasiados ficheros</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Specify which type of node you want to upload:</source>
+        <translation>Indica qué tipo de elemento quieres subir:</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Ficheros</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>Upload files</source>
+        <translation>Subir ficheros</translation>
+    </message>
+    <message>
+        <source>Upload folder</source>
+        <translation>Subir carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>UserManager</name>
+    <message>
+        <source>Error in action GET_PUBLIC_USER_INFO: Invalid id</source>
+        <translation>Error en la acción GET_PUBLIC_USER_INFO: identificador no válido</translation>
+    </message>
+    <message>
+        <source>NOT FOUND</source>
+        <translation>NO ENCONTRADO</translation>
+    </message>
+    <message>
+        <source>Password changed successfully</source>
+        <translation>Contraseña cambiada</translation>
+    </message>
+    <message>
+        <source>Invalid code</source>
+        <translation>Código no válido</translation>
+    </message>
+    <message>
+        <source>Two-factor authentication enabled</source>
+        <translation>Autenticación en dos pasos activada</translation>
+    </message>
+    <message>
+        <source>Two-factor authentication disabled</source>
+        <translation>Autenticación en dos pasos desactivada</translation>
+    </message>
+    <message>
+        <source>The verification code has been sent to your email address: </source>
+        <translation>El código de verificación se ha enviado a tu email: </translation>
+    </message>
+    <message>
+        <source>Error in action CREATE_CLIENT: Invalid id</source>
+        <translation>Error en la acción CREATE_CLIENT: identificador no válido</translation>
+    </message>
+</context>
+<context>
+    <name>VerifyHashPopup</name>
+    <message>
+        <source>Verify hash</source>
+        <translation>Verificar hash</translation>
+    </message>
+    <message>
+        <source>Select a file on your computer in order to compare the hashes.</source>
+        <translation>Selecciona un fichero de tu equipo para comparar los hashes.</translation>
+    </message>
+    <message>
+        <source>Calculating...</source>
+        <translation>Calculando...</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Verificar</translation>
+    </message>
+</context>
+<context>
+    <name>VersionLogDrawer</name>
+    <message>
+        <source>Version log: Corvane </source>
+        <translation>Novedades: Corvane </translation>
+    </message>
+    <message>
+        <source>Corvane has been rebuilt to be faster and more stable, and to tell you plainly when something goes wrong.</source>
+        <translation>Hemos rediseñado Corvane para que sea más rápido y estable, y te diga con claridad cuándo algo falla.</translation>
+    </message>
+    <message>
+        <source>Transfers now run in parallel, up to ten times faster.</source>
+        <translation>Las transferencias van en paralelo, hasta diez veces más rápido.</translation>
+    </message>
+    <message>
+        <source>Get a report by email after every backup.</source>
+        <translation>Recibe un informe por email después de cada backup.</translation>
+    </message>
+    <message>
+        <source>Explore your local disks: copy, move, edit and delete local files without leaving the application.</source>
+        <translation>Explora tus discos locales: copia, mueve, edita y elimina ficheros sin salir de la aplicación.</translation>
+    </message>
+    <message>
+        <source>Open files, folders and shared drives from their links.</source>
+        <translation>Abre ficheros, carpetas y unidades compartidas desde su link.</translation>
+    </message>
+    <message>
+        <source>Paying users can now see and manage their billing.</source>
+        <translation>Los usuarios de pago ya pueden consultar y gestionar su facturación.</translation>
+    </message>
+    <message>
+        <source>Folder synchronization and online editing are faster.</source>
+        <translation>La sincronización de carpetas y la edición en línea son más rápidas.</translation>
+    </message>
+    <message>
+        <source>Keep several folders at hand with tabs in the cloud browser.</source>
+        <translation>Ten varias carpetas a mano con las pestañas del explorador de la nube.</translation>
+    </message>
+    <message>
+        <source>Meet Velmo: secure mail with threads, inboxes and contacts.</source>
+        <translation>Descubre Velmo: correo seguro con hilos, buzones y contactos.</translation>
+    </message>
+</context>
+<context>
+    <name>VersionsDrawer</name>
+    <message>
+        <source>Show Versions</source>
+        <translation>Versiones</translation>
+    </message>
+    <message>
+        <source>Download: </source>
+        <translation>Descargar: </translation>
+    </message>
+    <message>
+        <source>Delete: </source>
+        <translation>Eliminar: </translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Search...</source>
+        <translation>Buscar...</translation>
+    </message>
+</context>
 </TS>

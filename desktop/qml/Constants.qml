@@ -122,6 +122,11 @@ Item {
         return Qt.formatTime(new Date(), "hh:mm")
     }
 
+    // When the run of a SnapshotType row starts. A schedule that never comes round has no such time.
+    function runTime(row) {
+        return row.time ? `${row.day}/${row.month}/${row.year} ${row.time}` : "-"
+    }
+
     // 1 is Sunday.
     function getDayOfWeek() {
         return new Date().getDay() + 1

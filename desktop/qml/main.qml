@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import com.corvane.cloudManager 1.0
 import com.corvane.accountManager 1.0
+import com.corvane.backupManager 1.0
 import com.corvane.deployment 1.0
 import com.corvane.loginManager 1.0
 import com.corvane.userManager 1.0
@@ -47,6 +48,12 @@ ApplicationWindow {
             cloudPage.showCloud()
     }
 
+    function browseBackup(handle) {
+        pService = Constants.cCLOUD
+        showPage(Constants.cSERVICE_PAGE)
+        cloudPage.showBackup(handle)
+    }
+
     function enterAccount() {
         userManager.getUserInfo()
         accountManager.getAccountInfo(true, false)
@@ -59,6 +66,7 @@ ApplicationWindow {
     function leaveAccount() {
         accountManager.clear()
         userManager.clear()
+        backupManager.clear()
         cloudManager.clear()
         cloudPage.clear()
     }
@@ -87,6 +95,19 @@ ApplicationWindow {
         onSendError: error => window.sendError(error.normalize("NFC"))
         onSendMessage: message => window.sendMessage(message.normalize("NFC"))
         onAccountInfoLoaded: window.pAccount = getAccount()
+    }
+
+    BackupManager {
+        id: backupManager
+
+        onSendError: error => window.sendError(error)
+        onSendMessage: message => window.sendMessage(message)
+        onShowShutdownAlert: {
+            // The countdown can only be cancelled if it is seen.
+            if (!window.visible || window.visibility === Window.Minimized)
+                window.showNormal()
+            window.raise()
+        }
     }
 
     UserManager {
@@ -133,6 +154,19 @@ ApplicationWindow {
 
             // The service's page
             Item {
+                BackupsPage {
+                    anchors.fill: parent
+                    visible: window.pService === Constants.cBACKUP
+                    backupManager: backupManager
+                    userManager: userManager
+                    cloudManager: cloudManager
+                    corvaneHeader: corvaneHeader
+                    reportDialog: getReportDialog
+                    isLogged: window.pIsLogged
+                    pAccessLevel: window.pAccessLevel
+                    onGoToBrowser: handle => window.browseBackup(handle)
+                }
+
                 CloudPage {
                     id: cloudPage
 
@@ -210,6 +244,10 @@ ApplicationWindow {
     UpdateDrawers { loginManager: loginManager }
 
     DownloadDialog { id: downloadDialog; cloudManager: cloudManager }
+
+    ReportDialog { id: getReportDialog; backupManager: backupManager; userManager: userManager }
+
+    ShutdownPopup { backupManager: backupManager }
 
     ServiceDrawer {
         id: serviceDrawer
