@@ -1,6 +1,7 @@
 #include "cloud/cloud_manager.h"
 
 #include "cloud/node_rows.h"
+#include "cloud/row_page.h"
 #include "corvane/corvane.h"
 
 #include <QKeyEvent>
@@ -103,17 +104,10 @@ int CloudManager::getChildrenCountByName(QString name) {
 QVariantMap CloudManager::getChildrenPage(QString search, int tag, int page) {
     const ChildList& children = browser.getChildren();
     const std::vector<int> matching = children.matching(search, tag);
-    const int total = static_cast<int>(matching.size());
-    page = std::clamp(page, 0, std::max(0, total - 1) / Utils::PAGE_LIMIT);
-
-    QVariantList rows;
-    const int first = page * Utils::PAGE_LIMIT;
-    for (const int index :
-         std::span(matching).subspan(first, std::min<int>(Utils::PAGE_LIMIT, total - first))) {
-        rows << QVariant::fromValue(children.row(index));
-        pictures.fetch(*children.node(index));
-    }
-    return {{"total", total}, {"page", page}, {"rows", rows}};
+    return pageOfRows(static_cast<int>(matching.size()), page, [&](int position) {
+        pictures.fetch(*children.node(matching[position]));
+        return QVariant::fromValue(children.row(matching[position]));
+    });
 }
 
 void CloudManager::setupContext(QString handle) {
@@ -149,6 +143,8 @@ void CloudManager::getNodePath(QString handle, bool isTarget) {
 void CloudManager::clear() {
     browser.clear();
     choices.clear();
+    sync.stop();
+    editing.clear();
     path.clear();
     targetPath.clear();
 }
@@ -162,9 +158,14 @@ void CloudManager::moveNodesByName(QStringList names, QString newParentHandle) {
     moveNodes(versionsOf(names), newParentHandle);
 }
 
-void CloudManager::upload(QStringList paths, QString parentHandle) {
-    if (const auto parent = checkHandle(parentHandle, "UPLOAD"))
-        transfers.upload(activeSdk(), paths, *parent);
+void CloudManager::upload(QStringList paths, QString parentHandle, bool isSync) {
+    const auto parent = checkHandle(parentHandle, "UPLOAD");
+    if (!parent)
+        return;
+    if (!isSync)
+        return transfers.upload(activeSdk(), paths, *parent);
+    for (const QString& folder : paths)
+        sync.add(toFolderPath(toLocalPath(folder)), *parent);
 }
 
 QStringList CloudManager::versionsOf(const QStringList& names) const {
@@ -189,6 +190,9 @@ void CloudManager::onEvent(const corvane::EventData& event) {
     case EventType::MetadataAdded: return onNodeEvent(event);
     case EventType::NodeMoved:
     case EventType::ReloadFinished: return browser.refresh();
+    case EventType::AccountReady:
+        editing.startTimer();
+        return localDisk.startTimer();
     case EventType::ConnectivityChanged:
         return onConnectivityChanged(event.getState() == corvane::Connectivity::Recovered);
     default: return;

@@ -6,6 +6,10 @@
 #include "cloud/node_transfers.h"
 #include "cloud/picture_cache.h"
 #include "corvane/listeners.h"
+#include "sync/file_editing.h"
+#include "sync/folder_sync.h"
+#include "sync/local_disk.h"
+#include "sync/local_operations.h"
 
 /// What the cloud page calls to browse and change the drive. The state and the work lie in the helpers at
 /// the end of the class, one for each subject, which answer through this object's signals.
@@ -64,6 +68,21 @@ signals:
     void reloadSnapshots();
     void folderDeleted(QString handle);
 
+    // Synchronised folders, editing in place and the local disk.
+    void syncChanged();
+    void syncEventsChanged();
+    void isSyncFolderSignal(QString handle, bool isSynced);
+    void isSyncNodeLoaded(bool isSync);
+    void isWatchedNodeLoaded(int syncType);
+    void nextEditEventsChanged();
+    void overwriteFile(QString handle, int tag = 0);
+    void startEditFile(QString handle);
+    void reloadDevices();
+    void reloadLocalChildren();
+    void localChildrenLoaded();
+    void authorizeMismatch(QString pathToAuth, QString selectedPath);
+    void authorizeFinished(QString selectedPath);
+
 public slots:
     // Browsing.
     void getChildrenByRootType(int rootType) { browser.showRoot(rootType); }
@@ -116,8 +135,62 @@ public slots:
     void verifyHash(QString hash, QString localPath) { operations.verifyHash(hash, localPath); }
 
     // Transfers.
-    void upload(QStringList paths, QString parentHandle);
+    void upload(QStringList paths, QString parentHandle, bool isSync = false);
+    void cleanVersions(qulonglong parentId, QString nodeName);
     void download(QStringList nodes, QString path) { transfers.download(nodes, path); }
+
+    // Synchronised folders. Changes given by hand join the queue like those that the watchers see.
+    void setupSync() { sync.start(); }
+    void syncFolder(QString localPath);
+    void unsyncFolder(QString localPath);
+    void unsyncFolderById(QString folderHandle);
+    void loadSyncMap() { sync.registry.load(); }
+    void handleFileAction(QString dir, QString filename, int action, QString oldFilename = {});
+    void doSyncAction(qulonglong syncFolderHandle, QString localPath, int syncAction, QString oldPath = {});
+    void processNextEvent() { sync.tick(); }
+    void doCleanResync() { sync.cleanResync(); }
+    void calculateHash(QString localPath, bool resync = false, bool saveHash = true, bool overwrite = true);
+    void onHashCalculated(QString localPath, QByteArray hash = {}, bool resync = false, bool saveHash = true);
+    QStringList getNextSyncEvents() { return sync.describeEvents(); }
+    QString getNextSyncEventDate() { return sync.timeToCleanResync(); }
+
+    // "Watched" means synchronised from this computer; "sync", from any.
+    bool isWatchedFolder(QString localPath);
+    bool isWatchedFolderById(QString folderHandle) { return !getLocalPathById(folderHandle).isEmpty(); }
+    void isWatchedNode(QString handle);
+    void isSyncFolder(QString folderHandle);
+    void isSyncNode(QString handle);
+    QString getLocalPathById(QString folderHandle);
+    QString getHandleByLocalPath(QString localPath);
+    qulonglong getSyncFolderHandleByPath(QString localPath);
+    QString getSyncFolderHandleStringByPath(QString localPath);
+
+    // Editing in place.
+    void editFile(QString handle, bool check = true, int tag = 0);
+    void onFileChanged(QString localPath) { editing.onFileChanged(localPath); }
+    void processEditFile() { editing.uploadNext(); }
+    QStringList getNextEditEvents() { return editing.pendingNames(); }
+    QString getNextEditEventDate() { return editing.getNextDate(); }
+
+    // The local disk. The two lists are read in the background: see `LocalDisk`.
+    void getLocalDrives() { localDisk.readDrives(); }
+    void onDeviceTimer() { localDisk.readDrives(); }
+    void onDeviceChanged(QString /*path*/) { localDisk.readDrives(); }
+    int getLocalDrivesCount() { return static_cast<int>(localDisk.localDrives.size()); }
+    LocalDriveType getLocalDrive(int idx) { return localDisk.localDrives.value(idx); }
+    void getLocalChildren(QString localPath, QString /*authPath*/ = {}) { localDisk.readFolder(localPath); }
+    int getLocalChildrenCount() { return static_cast<int>(localDisk.localChildren.size()); }
+    LocalChildType getLocalChild(int idx) { return localDisk.localChildren.value(idx); }
+    QVariantMap getLocalChildrenPage(QString search, int page, bool atTop);
+    LocalChildType getLocalFolder(QString localPath) { return LocalDisk::folderRow(localPath); }
+    bool pathExists(QString localPath);
+    void authorizeLocalPath(QString pathToAuth, QString selectedPath, bool check = true);
+    void uploadLocalNode(QString localPath);
+    void createLocalFolder(QString localPath, QString folderName);
+    void renameLocalNode(QString localPath, QString newName, int type);
+    void moveLocalNode(QString localPath, QString target, int type);
+    void copyLocalNode(QString localPath, QString target, int type);
+    void deleteLocalNode(QString localPath, int type) { localOperations.remove(localPath, type); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -142,4 +215,8 @@ public:
     NodeOperations operations{*this};
     NodeTransfers transfers{*this};
     PictureCache pictures{*this};
+    FolderSync sync{*this};
+    FileEditing editing{*this};
+    LocalDisk localDisk{*this};
+    LocalOperations localOperations{*this};
 };

@@ -16,10 +16,6 @@ namespace {
 constexpr int64_t secondsBetweenVersions = 60;
 constexpr uint64_t bytesOfAllVersions = 1ULL << 30;
 
-QString toLocalPath(const QString& pathOrUrl) {
-    return pathOrUrl.startsWith("file:") ? QUrl(pathOrUrl).toLocalFile() : pathOrUrl;
-}
-
 QString withoutClosingSeparator(QString path) {
     if (path.size() > 1 && path.endsWith('/'))
         path.chop(1);
@@ -28,20 +24,22 @@ QString withoutClosingSeparator(QString path) {
 
 } // namespace
 
-void NodeTransfers::upload(corvane::Corvane* sdk, QStringList paths, Handle parent, Uploaded uploaded) {
+QString toLocalPath(const QString& pathOrUrl) {
+    return pathOrUrl.startsWith("file:") ? QUrl(pathOrUrl).toLocalFile() : pathOrUrl;
+}
+
+void NodeTransfers::upload(corvane::Corvane* sdk, QStringList paths, Handle parent) {
     if (paths.isEmpty())
         return;
     const QString path = withoutClosingSeparator(toLocalPath(paths.takeFirst()));
     const auto onUploaded = [=, this](const Action& action) {
         const NodePtr node = action->getNode();
-        if (uploaded)
-            uploaded(Manager::toFolderPath(path), node);
         if (node && node->isFile())
-            cleanVersions(sdk, node);
+            cleanVersions(sdk, parent, node->getName(), node->getHandle());
         emit manager.reloadChildren(toDecimal(parent));
         if (paths.isEmpty())
             emit manager.sendMessage(CloudManager::tr("Nodes uploaded successfully"));
-        upload(sdk, paths, parent, uploaded);
+        upload(sdk, paths, parent);
     };
     sdk->upload(path.toStdString(), parent, manager.orShowError(onUploaded));
 }
@@ -58,25 +56,28 @@ void NodeTransfers::download(const QStringList& nodes, const QString& folder) {
                        .step = step});
 }
 
-void NodeTransfers::cleanVersions(corvane::Corvane* sdk, const NodePtr& uploaded) {
-    const auto onDeleted = [this, uploaded](const Action& deleted) {
+void NodeTransfers::cleanVersions(corvane::Corvane* sdk, Handle parent, const std::string& name, Handle uploaded) {
+    const auto onDeleted = [this, parent](const Action& deleted) {
         // The clean-up after another upload of the file may have been there first.
         if (failed(deleted) && !deleted->getError().is(corvane::Error::NotFound))
             manager.showActionError(deleted);
-        emit manager.reloadChildren(toDecimal(uploaded->getParentHandle()));
+        emit manager.reloadChildren(toDecimal(parent));
     };
     const auto onListed = [=, this](const Action& listed) {
         NodeList versions;
         std::ranges::copy_if(*listed->getNodes(), std::back_inserter(versions),
-                             [&](const NodePtr& file) { return file->getName() == uploaded->getName(); });
-        for (const NodePtr& version : surplusVersions(versions, uploaded->getHandle()))
+                             [&](const NodePtr& file) { return file->getName() == name; });
+        for (const NodePtr& version : surplusVersions(versions, uploaded))
             sdk->deleteNodeByHandle(version->getHandle(), manager.onFinish(onDeleted));
     };
-    sdk->getSortedChildrenMode1(uploaded->getParentHandle(), corvane::SortOrder::CreationTime,
+    sdk->getSortedChildrenMode1(parent, corvane::SortOrder::CreationTime,
                                 manager.orShowError(onListed));
 }
 
-NodeList surplusVersions(const NodeList& versions, Handle uploaded) {
+NodeList surplusVersions(NodeList versions, Handle uploaded) {
+    std::ranges::stable_sort(versions, {}, [uploaded](const NodePtr& version) {
+        return std::pair(version->getCreationTime(), version->getHandle() == uploaded);
+    });
     NodeList surplus, kept;
     for (size_t index = 0; index < versions.size(); ++index) {
         const NodePtr& version = versions[index];

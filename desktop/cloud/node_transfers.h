@@ -8,22 +8,22 @@ class CloudManager;
 /// The first failure is shown and ends the list.
 class NodeTransfers {
 public:
-    /// Hears of each entry that has been uploaded. A folder may come without a node.
-    using Uploaded = std::function<void(const QString& localPath, const corvane::NodePtr& node)>;
-
     explicit NodeTransfers(CloudManager& manager) : manager(manager) {}
 
     /// Paths may be "file:" URLs.
-    void upload(corvane::Corvane* sdk, QStringList paths, corvane::Handle parent, Uploaded uploaded = {});
+    void upload(corvane::Corvane* sdk, QStringList paths, corvane::Handle parent);
     void download(const QStringList& nodes, const QString& folder);
 
-    /// Deletes for good the versions of a file that has just been uploaded which `surplusVersions` names.
-    void cleanVersions(corvane::Corvane* sdk, const corvane::NodePtr& uploaded);
+    /// Deletes for good the versions of a file which `surplusVersions` names.
+    void cleanVersions(corvane::Corvane* sdk, corvane::Handle parent, const std::string& name, corvane::Handle uploaded = 0);
 
 private:
     CloudManager& manager;
 };
 
+/// The path of a "file:" URL; anything else unchanged.
+QString toLocalPath(const QString& pathOrUrl);
+
 /// Of the versions of one file, oldest first: each that was replaced within a minute, and then the oldest
-/// until the rest fit in 1 GiB. Never the newest, nor `uploaded`.
-corvane::NodeList surplusVersions(const corvane::NodeList& versions, corvane::Handle uploaded);
+/// until the rest fit in 1 GiB. Never the newest, nor `uploaded`, which is the newest of its second.
+corvane::NodeList surplusVersions(corvane::NodeList versions, corvane::Handle uploaded);

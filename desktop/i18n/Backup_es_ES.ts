@@ -117,6 +117,37 @@
     </message>
 </context>
 <context>
+    <name>AuthorizationPopups</name>
+    <message>
+        <source>Authorize Local Access</source>
+        <translation>Autorizar el acceso local</translation>
+    </message>
+    <message>
+        <source>On MacOS devices, it is necessary to grant access to the local disk in order to display the local file explorer. Please select the path you wish to allow.</source>
+        <translation>En los dispositivos MacOS es necesario conceder acceso al disco local para mostrar el explorador de archivos. Selecciona la ruta que quieres permitir.</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Seleccionar...</translation>
+    </message>
+    <message>
+        <source>Authorize this folder</source>
+        <translation>Autorizar esta carpeta</translation>
+    </message>
+    <message>
+        <source>Path authorization mismatch</source>
+        <translation>La ruta autorizada no coincide</translation>
+    </message>
+    <message>
+        <source>It seems you are trying to authorize a path other than the default path pre-selected for this device. Are you sure you want to continue?</source>
+        <translation>Parece que intentas autorizar una ruta distinta de la preseleccionada para este dispositivo. ¿Seguro que quieres continuar?</translation>
+    </message>
+    <message>
+        <source>Authorize</source>
+        <translation>Autorizar</translation>
+    </message>
+</context>
+<context>
     <name>BackupDetails</name>
     <message>
         <source>Browse</source>
@@ -822,6 +853,102 @@
         <source>Download finished successfully</source>
         <translation>Descarga finalizada correctamente</translation>
     </message>
+    <message>
+        <source>It is not allowed to sync a network folder</source>
+        <translation>No se permite sincronizar una carpeta de red</translation>
+    </message>
+    <message>
+        <source>Synchronized editing is only allowed for files up to 500Mb</source>
+        <translation>La edición sincronizada solo admite archivos de hasta 500Mb</translation>
+    </message>
+    <message>
+        <source>The file will open when it has finished downloading. Your changes will be synchronized once every minute.</source>
+        <translation>El archivo se abrirá cuando termine de descargarse. Tus cambios se sincronizarán una vez por minuto.</translation>
+    </message>
+    <message>
+        <source>The changes to %1 could not be uploaded</source>
+        <translation>No se han podido subir los cambios de %1</translation>
+    </message>
+    <message>
+        <source>Delete: </source>
+        <translation>Eliminar: </translation>
+    </message>
+    <message>
+        <source>Rename: </source>
+        <translation>Renombrar: </translation>
+    </message>
+    <message>
+        <source>Add: </source>
+        <translation>Añadir: </translation>
+    </message>
+    <message>
+        <source>Starting sync...</source>
+        <translation>Iniciando la sincronización...</translation>
+    </message>
+    <message>
+        <source>Unsync error: Invalid id</source>
+        <translation>Error al desincronizar: identificador no válido</translation>
+    </message>
+    <message>
+        <source>Folder unsynchronized successfully</source>
+        <translation>Carpeta desincronizada correctamente</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be fully synchronized</source>
+        <translation>No se ha podido sincronizar por completo la carpeta %1</translation>
+    </message>
+    <message>
+        <source>Local path authorized successfully</source>
+        <translation>Ruta local autorizada correctamente</translation>
+    </message>
+    <message>
+        <source>Copy failed</source>
+        <translation>No se ha podido copiar</translation>
+    </message>
+    <message>
+        <source>Copy failed: cannot create target directory</source>
+        <translation>No se ha podido copiar: no se puede crear la carpeta de destino</translation>
+    </message>
+    <message>
+        <source>Local folder created successfully</source>
+        <translation>Carpeta local creada correctamente</translation>
+    </message>
+    <message>
+        <source>Local folder already exists</source>
+        <translation>La carpeta local ya existe</translation>
+    </message>
+    <message>
+        <source>The local folder could not be created</source>
+        <translation>No se ha podido crear la carpeta local</translation>
+    </message>
+    <message>
+        <source>Node has been renamed successfully</source>
+        <translation>El elemento se ha renombrado correctamente</translation>
+    </message>
+    <message>
+        <source>Rename failed</source>
+        <translation>No se ha podido renombrar</translation>
+    </message>
+    <message>
+        <source>Nodes have been moved successfully</source>
+        <translation>Los elementos se han movido correctamente</translation>
+    </message>
+    <message>
+        <source>Move failed</source>
+        <translation>No se ha podido mover</translation>
+    </message>
+    <message>
+        <source>Nodes have been copied successfully</source>
+        <translation>Los elementos se han copiado correctamente</translation>
+    </message>
+    <message>
+        <source>Nodes have been deleted successfully</source>
+        <translation>Los elementos se han eliminado correctamente</translation>
+    </message>
+    <message>
+        <source>Delete failed</source>
+        <translation>No se ha podido eliminar</translation>
+    </message>
 </context>
 <context>
     <name>CloudNavigator</name>
@@ -836,6 +963,13 @@
     <message>
         <source>Recycle Bin</source>
         <translation>Papelera</translation>
+    </message>
+</context>
+<context>
+    <name>CloudPage</name>
+    <message>
+        <source>Local PC</source>
+        <translation>PC local</translation>
     </message>
 </context>
 <context>
@@ -871,6 +1005,10 @@
     <message>
         <source>Click here to show item options...</source>
         <translation>Haz clic aquí para ver las opciones...</translation>
+    </message>
+    <message>
+        <source>Sync status</source>
+        <translation>Estado de sincronización</translation>
     </message>
 </context>
 <context>
@@ -1251,6 +1389,150 @@
     <message>
         <source>Send 5Gb free</source>
         <translation>Envía 5Gb gratis</translation>
+    </message>
+</context>
+<context>
+    <name>EditPopups</name>
+    <message>
+        <source>It is not possible to edit files of sync-folders online. To synchronize the changes, edit the file locally.</source>
+        <translation>No es posible editar en línea los archivos de una carpeta sincronizada. Para sincronizar los cambios, edita el archivo localmente.</translation>
+    </message>
+    <message>
+        <source>File sync in progress</source>
+        <translation>Sincronización del archivo en curso</translation>
+    </message>
+    <message>
+        <source>You are trying to download a file that is synchronizing. If you download the file again, your previous changes will be lost. Are you sure you want to continue?</source>
+        <translation>Intentas descargar un archivo que se está sincronizando. Si lo descargas de nuevo, perderás tus cambios anteriores. ¿Seguro que quieres continuar?</translation>
+    </message>
+    <message>
+        <source>File editing</source>
+        <translation>Edición de archivos</translation>
+    </message>
+    <message>
+        <source>Your file will be downloaded and opened from a temporary folder on your computer. Only files up to 500Mb are allowed to be edited.</source>
+        <translation>Tu archivo se descargará y se abrirá desde una carpeta temporal de tu ordenador. Solo se pueden editar archivos de hasta 500Mb.</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Descargar</translation>
+    </message>
+</context>
+<context>
+    <name>LocalChildDrawer</name>
+    <message>
+        <source>Sync Folder</source>
+        <translation>Sincronizar carpeta</translation>
+    </message>
+    <message>
+        <source>Unsync Folder</source>
+        <translation>Dejar de sincronizar</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Create folder</source>
+        <translation>Crear carpeta</translation>
+    </message>
+    <message>
+        <source>Folder name...</source>
+        <translation>Nombre de la carpeta...</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renombrar</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>LOCAL</source>
+        <translation>LOCAL</translation>
+    </message>
+    <message>
+        <source>Enter a name for the folder.</source>
+        <translation>Escribe un nombre para la carpeta.</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>Rename local node</source>
+        <translation>Renombrar elemento local</translation>
+    </message>
+    <message>
+        <source>Write a new name for your node.</source>
+        <translation>Escribe un nuevo nombre para el elemento.</translation>
+    </message>
+    <message>
+        <source>Move local node</source>
+        <translation>Mover elemento local</translation>
+    </message>
+    <message>
+        <source>Copy local node</source>
+        <translation>Copiar elemento local</translation>
+    </message>
+    <message>
+        <source>Delete local node</source>
+        <translation>Eliminar elemento local</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove %1 node(s)?</source>
+        <translation>¿Seguro que quieres eliminar %1 elemento(s)?</translation>
+    </message>
+    <message>
+        <source>Please, select the destination path for the node.</source>
+        <translation>Selecciona la ruta de destino del elemento.</translation>
+    </message>
+</context>
+<context>
+    <name>LocalPanel</name>
+    <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Go to parent</source>
+        <translation>Subir un nivel</translation>
+    </message>
+    <message>
+        <source>Sync status</source>
+        <translation>Estado de sincronización</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Your local folder is not empty? Give Corvane permissions to display the content...</source>
+        <translation>¿Tu carpeta local no está vacía? Da permiso a Corvane para mostrar su contenido...</translation>
+    </message>
+    <message>
+        <source>Change authorized path...</source>
+        <translation>Cambiar la ruta autorizada...</translation>
+    </message>
+</context>
+<context>
+    <name>LocalSidebar</name>
+    <message>
+        <source>Synchronize folder...</source>
+        <translation>Sincronizar carpeta...</translation>
+    </message>
+    <message>
+        <source>Sync folder</source>
+        <translation>Sincronizar carpeta</translation>
     </message>
 </context>
 <context>
@@ -2084,6 +2366,10 @@
         <source>Copy to: </source>
         <translation>Copiar a: </translation>
     </message>
+    <message>
+        <source>Unsync Folder</source>
+        <translation>Dejar de sincronizar</translation>
+    </message>
 </context>
 <context>
     <name>NodeSelectorDrawer</name>
@@ -2102,6 +2388,13 @@
     <message>
         <source>There&apos;s nothing to see here...</source>
         <translation>Aquí no hay nada que ver...</translation>
+    </message>
+</context>
+<context>
+    <name>NodeSyncState</name>
+    <message>
+        <source>External sync</source>
+        <translation>Sincronización externa</translation>
     </message>
 </context>
 <context>
@@ -2209,6 +2502,17 @@
     <message>
         <source>This schedule has no runs.</source>
         <translation>Esta programación no tiene ejecuciones.</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionSummary</name>
+    <message>
+        <source> and %1 more.</source>
+        <translation> y %1 más.</translation>
+    </message>
+    <message>
+        <source> nodes</source>
+        <translation> elementos</translation>
     </message>
 </context>
 <context>
@@ -2802,6 +3106,49 @@
     <message>
         <source>UNKNOWN</source>
         <translation>DESCONOCIDO</translation>
+    </message>
+</context>
+<context>
+    <name>SyncStatusDrawer</name>
+    <message>
+        <source>Next event: </source>
+        <translation>Próximo evento: </translation>
+    </message>
+    <message>
+        <source>Next clean resync in: </source>
+        <translation>Próxima resincronización en: </translation>
+    </message>
+    <message>
+        <source>Sync status</source>
+        <translation>Estado de sincronización</translation>
+    </message>
+    <message>
+        <source>Online file editing</source>
+        <translation>Edición de archivos en línea</translation>
+    </message>
+    <message>
+        <source>With online editing, your files are stored in a temporary folder and all the changes you make are synchronized in the cloud every minute.</source>
+        <translation>Con la edición en línea, tus archivos se guardan en una carpeta temporal y todos tus cambios se sincronizan con la nube cada minuto.</translation>
+    </message>
+    <message>
+        <source>Open temp folder</source>
+        <translation>Abrir carpeta temporal</translation>
+    </message>
+    <message>
+        <source>Synchronized folders</source>
+        <translation>Carpetas sincronizadas</translation>
+    </message>
+    <message>
+        <source>When you synchronize a folder, all the changes you make to it locally are replicated to the cloud, one by one. In addition, the application performs a clean resync of your folder every 30 minutes of inactivity, to ensure data consistency.</source>
+        <translation>Al sincronizar una carpeta, todos los cambios que haces en ella se replican en la nube, uno a uno. Además, la aplicación resincroniza la carpeta por completo cada 30 minutos de inactividad para garantizar la coherencia de los datos.</translation>
+    </message>
+    <message>
+        <source>Run a clean resync</source>
+        <translation>Resincronizar ahora</translation>
+    </message>
+    <message>
+        <source>No pending changes</source>
+        <translation>No hay cambios pendientes</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,10 @@ QString dataFolder() {
     return folderBelowRoot(version::full);
 }
 
+QString editedFilesFolder() {
+    return folderBelowRoot(QString(version::full) + "/edited_files");
+}
+
 QString logFolder() {
     return folderBelowRoot("logger");
 }

@@ -12,6 +12,7 @@ QString privateRoot();
 /// This version's edited files, thumbnails, previews, updates and reports.
 QString dataFolder();
 
+QString editedFilesFolder();
 QString logFolder();
 QString crashReportFolder();
 

@@ -46,6 +46,8 @@ ApplicationWindow {
             drovelinkPage.pRun = true
         if (service === Constants.cCLOUD)
             cloudPage.showCloud()
+        if (service === Constants.cSYNC)
+            cloudPage.showSync()
     }
 
     function browseBackup(handle) {
@@ -59,6 +61,7 @@ ApplicationWindow {
         accountManager.getAccountInfo(true, false)
         accountManager.getUserPermissions()
         userManager.getAccountPermissions()
+        cloudManager.setupSync()
         if (pService !== Constants.cBACKUP)
             showService(Constants.cBACKUP)
     }
@@ -171,7 +174,9 @@ ApplicationWindow {
                     id: cloudPage
 
                     anchors.fill: parent
-                    visible: window.pService === Constants.cCLOUD
+                    visible: window.pService === Constants.cCLOUD || window.pService === Constants.cSYNC
+                    pIsCloud: window.pService !== Constants.cSYNC
+                    onServiceRequested: service => window.showService(service)
                     cloudManager: cloudManager
                     corvaneHeader: corvaneHeader
                     downloadDialog: downloadDialog

@@ -57,9 +57,7 @@ void Manager::openDataFolder() {
 }
 
 void Manager::openEditedFilesFolder() {
-    const QString folder = getDataFolder() + "/edited_files";
-    QDir().mkpath(folder);
-    openLocalPath(folder);
+    openLocalPath(platform::editedFilesFolder());
 }
 
 void Manager::openFolder(QString path) {

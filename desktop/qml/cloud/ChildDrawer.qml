@@ -19,6 +19,7 @@ CorvaneDrawer {
     property bool pIsEditor: true
     property bool pArchived: false
 
+    readonly property NodeSyncState sync: NodeSyncState { cloudManager: drawer.cloudManager }
     readonly property var node: pNodeList[0] ?? ({})
     readonly property var handles: pNodeList.map(entry => entry.handle)
     readonly property bool single: pNodeList.length === 1
@@ -35,6 +36,7 @@ CorvaneDrawer {
         pContext = cloudManager.getContext()
         pIsEditor = pContext.isEditor
         pArchived = pContext.isArchived || entries[0].archived
+        sync.examine(entries)
         pNodeList = entries
         tagSelector.select(node.tag ?? Utils.cTAG_UNSET)
         open()
@@ -50,69 +52,26 @@ CorvaneDrawer {
         return versionCount(entry) > 1
     }
 
-    function shortened(name) {
-        const longest = 70
-        return name.length > longest ? name.slice(0, longest) + "..." : name
-    }
-
-    function listOfNames() {
-        const most = 10
-        const names = pNodeList.slice(0, most).map(entry => shortened(entry.name)).join(", ")
-        return pNodeList.length > most ? names + qsTr(" and %1 more.").arg(pNodeList.length - most) : names
-    }
-
     width: Constants.scaled(350)
     pMargin: Constants.scaled(22)
 
     onClosed: pNodeList = []
 
-    NodePicture {
-        readonly property string preview: drawer.single ? drawer.cloudManager.getPreview(drawer.node.handle) : ""
-
-        Layout.fillWidth: true
-        Layout.topMargin: Constants.scaled(20)
-        pSize: preview ? 180 : 100
-        source: drawer.pNodeList.length > 1 ? Constants.picture("crvVersions")
-                                            : Constants.fileUrl(preview) || (drawer.node.picture ?? "")
-        pName: drawer.node.name ?? ""
-        pDate: drawer.node.description ?? ""
-        pShowMonth: true
-    }
-
-    TitleText {
-        Layout.fillWidth: true
-        text: drawer.single ? drawer.shortened(drawer.node.name ?? "") : drawer.pNodeList.length + qsTr(" nodes")
-        pSize: 16
-        wrapMode: Text.Wrap
-        horizontalAlignment: Text.AlignHCenter
-    }
-
-    Rectangle {
+    SelectionSummary {
         readonly property bool isSnapshot: drawer.node.type === Utils.cSNAPSHOT
 
-        Layout.alignment: Qt.AlignHCenter
-        visible: drawer.single && badge.text !== ""
-        implicitWidth: badge.implicitWidth + Constants.scaled(24)
-        implicitHeight: Constants.scaled(22)
-        radius: height / 2
-        color: isSnapshot && drawer.node.status !== Utils.cE_SUCCESS ? Constants.cDANGER_COLOR
-                                                                     : Constants.cPRIMARY_COLOR
-
-        TitleText {
-            id: badge
-
-            anchors.centerIn: parent
-            text: (parent.isSnapshot ? drawer.snapshotResults[drawer.node.status] : drawer.node.encryption) ?? ""
-            pSize: 10
-            color: "white"
-        }
+        pEntries: drawer.pNodeList
+        pPreview: drawer.single ? drawer.cloudManager.getPreview(drawer.node.handle) : ""
+        pBadge: (isSnapshot ? drawer.snapshotResults[drawer.node.status] : drawer.node.encryption) ?? ""
+        pBadgeColor: isSnapshot && drawer.node.status !== Utils.cE_SUCCESS ? Constants.cDANGER_COLOR
+                                                                           : Constants.cPRIMARY_COLOR
     }
 
     Paragraph {
         visible: text !== ""
-        text: drawer.single ? drawer.node.description ?? "" : drawer.listOfNames()
-        pSize: 11
-        color: Constants.cMUTED_COLOR
+        text: drawer.sync.caption
+        pSize: 10
+        color: Constants.cPRIMARY_COLOR
         horizontalAlignment: Text.AlignHCenter
     }
 

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 
-// The drive: its roots on the left, and the shown folder in tabs.
+// The drive: its roots on the left, and the shown folder in tabs. Or, in its other mode, the local disk.
 Item {
     id: page
 
@@ -9,12 +9,18 @@ Item {
     required property var corvaneHeader
     required property var downloadDialog
     property int pAccessLevel: Utils.cRW_ACCESS
+    property bool pIsCloud: true
     property alias pAccount: gauge.pAccount
 
     signal sendError(string error)
+    signal serviceRequested(int service)
 
     function showCloud() {
         navigator.goTo(Utils.cCLOUD_ROOT)
+    }
+
+    function showSync() {
+        localNavigator.show()
     }
 
     function showBackup(handle) {
@@ -28,11 +34,13 @@ Item {
 
     function clear() {
         childDrawer.close()
+        syncStatusDrawer.close()
+        localPanel.clear()
         navigator.clear()
         cloudPanel.printChildren(0)
     }
 
-    onVisibleChanged: if (visible) resetTabs()
+    onVisibleChanged: if (visible && pIsCloud) resetTabs()
 
     CloudNavigator {
         id: navigator
@@ -41,9 +49,16 @@ Item {
         searcher: page.corvaneHeader.pSearcher
     }
 
+    LocalNavigator {
+        id: localNavigator
+
+        cloudManager: page.cloudManager
+        searcher: page.corvaneHeader.pSearcher
+    }
+
     Connections {
         target: page.corvaneHeader
-        enabled: page.visible
+        enabled: page.visible && page.pIsCloud
 
         function onSearch(edited) {
             if (edited)
@@ -58,8 +73,23 @@ Item {
 
         ColumnLayout {
             Layout.fillWidth: false
-            Layout.preferredWidth: Constants.scaled(page.width > Constants.scaled(900) ? 200 : 180)
+            Layout.preferredWidth: Constants.scaled(200)
             spacing: Constants.scaled(6)
+
+            SegmentedSelector {
+                objectName: "mode"
+                Layout.fillWidth: true
+                Layout.bottomMargin: Constants.scaled(6)
+                pChoices: [{ id: Constants.cCLOUD, name: "Corvane" }, { id: Constants.cSYNC, name: qsTr("Local PC") }]
+                pCurrentId: page.pIsCloud ? Constants.cCLOUD : Constants.cSYNC
+                onChosen: service => page.serviceRequested(service)
+            }
+
+            LocalSidebar {
+                visible: !page.pIsCloud
+                navigator: localNavigator
+                canWrite: page.pAccessLevel === Utils.cRW_ACCESS
+            }
 
             Repeater {
                 model: navigator.pRootNodeList
@@ -67,6 +97,7 @@ Item {
                 SidebarEntry {
                     required property var modelData
 
+                    visible: page.pIsCloud
                     pText: modelData.name
                     pIconSource: Constants.icon(modelData.icon)
                     pActive: modelData.id === navigator.pCurrentRoot
@@ -75,7 +106,7 @@ Item {
                 }
             }
 
-            Spacer {}
+            Spacer { visible: page.pIsCloud }
 
             StorageGauge { id: gauge }
         }
@@ -85,11 +116,37 @@ Item {
 
             Layout.fillWidth: true
             Layout.fillHeight: true
+            visible: page.pIsCloud
             cloudManager: page.cloudManager
             navigator: navigator
+            onStatusRequested: syncStatusDrawer.open()
+            onFileOpened: entry => {
+                if ([Utils.cCLOUD_ROOT, Utils.cSHARED_DRIVES_ROOT, Utils.cSECRETS_ROOT].includes(navigator.pCurrentRoot))
+                    editPopups.edit(entry.handle)
+            }
             onOptionsRequested: entries => childDrawer.show(entries)
             onDropped: paths => uploadDialogs.upload(paths, navigator.pCurrentNode.handle)
         }
+
+        LocalPanel {
+            id: localPanel
+
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: !page.pIsCloud
+            navigator: localNavigator
+            canWrite: page.pAccessLevel === Utils.cRW_ACCESS
+            onStatusRequested: syncStatusDrawer.open()
+        }
+    }
+
+    SyncStatusDrawer { id: syncStatusDrawer; cloudManager: page.cloudManager }
+
+    EditPopups {
+        id: editPopups
+
+        cloudManager: page.cloudManager
+        onSendError: error => page.sendError(error)
     }
 
     UploadDialogs {

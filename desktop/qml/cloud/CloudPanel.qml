@@ -15,6 +15,7 @@ ColumnLayout {
     signal optionsRequested(var entries)
     signal fileOpened(var entry)
     signal dropped(var paths)
+    signal statusRequested()
 
     // A row, as the view and the node drawer read it.
     function toEntry(row) {
@@ -114,6 +115,8 @@ ColumnLayout {
 
                 ToolButtons {
                     pEntries: [
+                        { name: qsTr("Sync status"), itemIcon: Constants.icon("sync"),
+                          run: () => panel.statusRequested() },
                         { name: qsTr("Filter"), itemIcon: Constants.icon("filter"), run: () => sortPopup.open() },
                         { name: qsTr("Tag filter"), itemIcon: Constants.icon("tag"), run: () => tagPopup.open() },
                         { name: qsTr("Options"), itemIcon: Constants.icon("options"),

@@ -11,6 +11,8 @@ QtObject {
         .filter(name => drawer.canWrite || !name.startsWith("+")).map(name => name.replace("+", ""))
 
     function rule() {
+        if (!drawer.sync.isKnown)
+            return ""
         if (context.type === Utils.cLINK_ROOT)
             return "download"
         return drawer.single ? forOne() : forSeveral()
@@ -47,6 +49,8 @@ QtObject {
             return "versions download share recover verifyHash delete"
         if (drawer.pArchived)
             return "versions download share verifyHash delete"
+        if (drawer.sync.pHasWatchedNodes)
+            return "download share verifyHash"
         return "versions download share rename move copy verifyHash delete"
     }
 
@@ -61,6 +65,12 @@ QtObject {
             return "download share recover delete"
         if (drawer.pArchived)
             return "download share delete"
+        if (drawer.sync.localPath)
+            return "unsync download move copy share rename delete"
+        if (drawer.sync.isExternal)
+            return "download share delete"
+        if (drawer.sync.pHasWatchedNodes)
+            return "download share"
         return "download upload createFolder share rename move copy delete"
     }
 
@@ -92,7 +102,7 @@ QtObject {
             return "download +recover +delete"
         if (drawer.pArchived)
             return "download +delete"
-        return editable ? "download move copy delete" : "download"
+        return editable && !drawer.sync.pHasWatchedNodes ? "download move copy delete" : "download"
     }
 
     function forSeveralWithDrives(onlyDrives) {

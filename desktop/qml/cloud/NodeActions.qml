@@ -27,6 +27,8 @@ Item {
         versions: { name: qsTr("Show versions"), icon: "versions", run: () => versionsDrawer.show(node) },
         verifyHash: { name: qsTr("Verify hash"), icon: "fingerprint",
                       run: () => verifyHashPopup.ask(node.hash, node.hash) },
+        unsync: { name: qsTr("Unsync Folder"), icon: "disable", danger: true,
+                  run: closing(() => cloudManager.unsyncFolderById(node.handle)) },
         delete: { name: qsTr("Delete"), icon: "bin", danger: true, run: () => deletePopups.ask() },
         emptyBin: { name: qsTr("Empty Bin"), icon: "delete", danger: true,
                     run: closing(() => cloudManager.emptyBin()) }

@@ -32,14 +32,14 @@ struct CloudPageTest : testing::Test, TestProgram {
     }
 
     /// Waits until the page holds these names, in this order.
-    void expectShown(const QStringList& names) {
-        const auto shown = [this] {
+    void expectShown(const QStringList& names, const QString& view = "cloudView") {
+        const auto shown = [&] {
             QStringList found;
-            for (const QVariant& entry : window->find("cloudView")->property("pEntries").toList())
+            for (const QVariant& entry : window->find(view)->property("pEntries").toList())
                 found << entry.toMap()["name"].toString();
             return found;
         };
-        waitUntil([&] { return window->shows("cloudView") && shown() == names; },
+        waitUntil([&] { return window->shows(view) && shown() == names; },
                   '[' + names.join(", ") + ']');
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "corvane/file_names.h"
+
 #include <string>
 #include <string_view>
 
@@ -7,10 +9,6 @@ namespace corvane {
 
 /// `text` with each of `\ / : * ? < > | "` replaced.
 std::string replaceForbiddenCharacters(std::string_view text, std::string_view replacement);
-
-/// A cloud name as one component of a local path or of an archive's entry name. Whoever chose the name, the
-/// result stays inside its folder.
-std::string toLocalName(std::string_view cloudName);
 
 /// Where a node is saved. A path that ends in a separator is a folder, and gets the node's name; any other is
 /// the target itself. A `fileName` takes the place of the name in either case.

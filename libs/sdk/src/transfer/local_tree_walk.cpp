@@ -1,6 +1,7 @@
 #include "transfer/local_tree_walk.h"
 
 #include "cloud/cloud.h"
+#include "corvane/file_names.h"
 #include "data/mutable_node_data.h"
 #include "request/node_query_requests.h"
 #include "request/node_requests.h"

@@ -11,9 +11,6 @@ namespace corvane {
 
 class ApiManager;
 
-/// Whether a local entry is a file manager's litter, which is never uploaded.
-bool isOmittedFileName(std::string_view name);
-
 /// Goes through a local tree, gives each of its folders a cloud folder, and names the files to upload into
 /// them. Links are followed, except into a folder that the walk is already inside. Main loop only.
 class LocalTreeWalk final : public std::enable_shared_from_this<LocalTreeWalk> {

@@ -1,0 +1,173 @@
+#include "sync/file_editing.h"
+
+#include "cloud/cloud_manager.h"
+#include "corvane/corvane.h"
+#include "corvane/file_names.h"
+#include "platform/private_folders.h"
+#include "sync/same_content.h"
+
+#include <QDateTime>
+#include <QDir>
+
+using corvane::Corvane;
+
+namespace {
+
+constexpr std::chrono::seconds uploadInterval{60};
+constexpr uint64_t largestFile = 500ULL << 20;
+
+QString copyPathOf(const corvane::NodeData& file) {
+    return platform::editedFilesFolder() + '/' + toDecimal(file.getParentHandle()) + '/' +
+           toQString(corvane::toLocalName(file.getName()));
+}
+
+} // namespace
+
+FileEditing::FileEditing(CloudManager& manager) : manager(manager) {
+    connect(&editWatcher, &QFileSystemWatcher::fileChanged, this, &FileEditing::onFileChanged);
+    connect(&editWatcher, &QFileSystemWatcher::directoryChanged, this, &FileEditing::findReplacedCopies);
+    connect(&editTimer, &QTimer::timeout, this, &FileEditing::uploadNext);
+}
+
+void FileEditing::startTimer() {
+    if (editTimer.isActive())
+        return;
+    editTimer.start(uploadInterval);
+    announceNextDate();
+}
+
+void FileEditing::clear() {
+    for (const QString& path : editWatcher.files() + editWatcher.directories())
+        editWatcher.removePath(path);
+    editedFiles.clear();
+    pendingEdits.clear();
+    emit manager.nextEditEventsChanged();
+}
+
+void FileEditing::edit(corvane::Handle handle, bool check, int tag) {
+    Corvane* sdk = manager.activeSdk();
+    const auto onFound = [=, this](const Action& found) {
+        const Origin origin{sdk, found->getNode()};
+        if (!origin.file->isFile())
+            return;
+        if (origin.file->getSize() > largestFile)
+            return emit manager.sendError(
+                CloudManager::tr("Synchronized editing is only allowed for files up to 500Mb"));
+        const QString path = copyPathOf(*origin.file);
+        check ? ask(path, origin) : download(path, origin);
+    };
+    cancelUpload(sdk, tag, [=, this] { sdk->getNode(handle, manager.orShowError(onFound)); });
+}
+
+void FileEditing::ask(const QString& path, const Origin& origin) {
+    const QString handle = toDecimal(origin.file->getHandle());
+    if (pendingEdits.contains(path))
+        return emit manager.overwriteFile(handle);
+    const auto answer = [this, handle](bool losesNothing) {
+        losesNothing ? emit manager.startEditFile(handle) : emit manager.overwriteFile(handle);
+    };
+    findUpload(origin.sdk, path, [=, this](int tag) {
+        if (tag)
+            emit manager.overwriteFile(handle, tag);
+        else if (QFile::exists(path)) // Its upload may have failed, or the program may have ended before it.
+            compareContent(*origin.sdk, *origin.file, path.toStdString(), this, answer);
+        else
+            answer(true);
+    });
+}
+
+void FileEditing::download(const QString& path, const Origin& origin) {
+    emit manager.sendMessage(CloudManager::tr("The file will open when it has finished downloading. Your changes "
+                                              "will be synchronized once every minute."));
+    const QString folder = QFileInfo(path).path();
+    QDir().mkpath(folder);
+    // The download replaces the copy in one step, which is no edit.
+    const bool wasEdited = editedFiles.erase(path) > 0;
+    editWatcher.removePath(path);
+    pendingEdits.erase(path);
+    emit manager.nextEditEventsChanged();
+
+    const auto onDownloaded = [=, this](const Action& downloaded) {
+        if (wasEdited || !failed(downloaded)) {
+            editedFiles[path] = origin;
+            editWatcher.addPaths({path, folder});
+        }
+        failed(downloaded) ? manager.showActionError(downloaded) : manager.openLocalPath(path);
+    };
+    origin.sdk->download(origin.file->getHandle(), path.toStdString(), manager.onFinish(onDownloaded));
+}
+
+void FileEditing::onFileChanged(const QString& path) {
+    const auto edited = editedFiles.find(path);
+    // Many editors save by putting a new file in the copy's place, which the old watch does not see.
+    editWatcher.removePath(path);
+    if (edited == editedFiles.end() || !QFile::exists(path))
+        return;
+    editWatcher.addPath(path);
+    pendingEdits.insert_or_assign(path, edited->second);
+    emit manager.nextEditEventsChanged();
+}
+
+/// A copy may be absent for a moment while it is saved.
+void FileEditing::findReplacedCopies() {
+    const QStringList watched = editWatcher.files();
+    for (const auto& [path, origin] : editedFiles) {
+        if (!watched.contains(path))
+            onFileChanged(path);
+    }
+}
+
+void FileEditing::uploadNext() {
+    if (!pendingEdits.empty()) {
+        const std::pair<QString, Origin> edit = *pendingEdits.begin();
+        pendingEdits.erase(pendingEdits.begin());
+        const auto send = std::bind_front(&FileEditing::upload, this, edit.first, edit.second);
+        findUpload(edit.second.sdk, edit.first,
+                   [this, sdk = edit.second.sdk, send](int tag) { cancelUpload(sdk, tag, send); });
+    }
+    announceNextDate();
+}
+
+void FileEditing::findUpload(Corvane* sdk, const QString& path, std::function<void(int)> found) {
+    const auto onListed = [file = path.toStdString(), found = std::move(found)](const Action& listed) {
+        const auto uploads = listed->getActions();
+        const auto running = std::ranges::find(*uploads, file, &corvane::ActionData::getNameString);
+        found(running == uploads->end() ? 0 : (*running)->getId());
+    };
+    sdk->getUnfinishedTransfersOfDirection(corvane::TransferDirection::Upload, manager.orShowError(onListed));
+}
+
+void FileEditing::cancelUpload(Corvane* sdk, int tag, std::function<void()> next) {
+    if (!tag)
+        return next();
+    // It fails only if the upload has ended meanwhile.
+    sdk->cancelTransfer(tag, manager.onFinish([sdk, tag, next = std::move(next)](const Action&) {
+        sdk->clearFinishedTransfer(tag);
+        next();
+    }));
+}
+
+void FileEditing::upload(const QString& path, const Origin& origin) {
+    const std::string name = origin.file->getName();
+    const auto onUploaded = [this, name](const Action& uploaded) {
+        if (failed(uploaded) && !uploaded->getError().is(corvane::Error::Cancelled)) {
+            manager.showActionError(uploaded);
+            emit manager.sendError(CloudManager::tr("The changes to %1 could not be uploaded").arg(toQString(name)));
+        }
+        emit manager.nextEditEventsChanged();
+    };
+    origin.sdk->uploadWithName(path.toStdString(), origin.file->getParentHandle(), name,
+                               manager.onFinish(onUploaded));
+}
+
+void FileEditing::announceNextDate() {
+    nextEditEventDate = Manager::formatEpochSeconds(QDateTime::currentSecsSinceEpoch() + uploadInterval.count());
+    emit manager.nextEditEventsChanged();
+}
+
+QStringList FileEditing::pendingNames() const {
+    QStringList names;
+    for (const auto& [path, origin] : pendingEdits)
+        names << QFileInfo(path).fileName();
+    return names;
+}

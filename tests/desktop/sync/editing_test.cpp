@@ -1,0 +1,104 @@
+#include "platform/private_folders.h"
+#include "sync_test.h"
+
+#include <QSignalSpy>
+
+#include <fstream>
+
+namespace corvane::test {
+namespace {
+
+struct Editing : SyncTest {
+    /// Answers the question that a double click brings, and gives the copy that is opened.
+    fs::path openForEditing(const QString& name, const QString& question) {
+        window->doubleClick(name);
+        window->waitFor(question);
+        window->screenshot("edit-" + QString(question).replace(' ', '-'));
+        window->click("popupAccept");
+        waitUntil([&] { return !desktop.openedUrls.isEmpty(); }, "the copy to be opened");
+        return desktop.openedUrls.takeFirst().toLocalFile().toStdString();
+    }
+
+    void waitForPending(const QStringList& names) {
+        waitUntil([&] { return cloud().getNextEditEvents() == names; }, "the pending edits");
+    }
+
+    void expectUploaded(const std::string& name, const std::string& content) {
+        service.setTime(service.time() + 1);
+        waitUntil([&] { return !cloud().getNextEditEvents().isEmpty(); }, "the save to be noticed");
+        cloud().processEditFile();
+        waitUntil([&] { return cloudTree(root) == LocalTree{{name, content}}; }, toQString(content));
+    }
+};
+
+TEST_F(Editing, EverySaveIsUploadedHoweverTheEditorSaves) {
+    makeFile("notes.txt", "first");
+    const fs::path copy = openForEditing("notes.txt", "File editing");
+    EXPECT_EQ(readFile(copy), "first");
+    EXPECT_EQ(cloud().getNextEditEvents(), QStringList());
+    const fs::path beside = copy.native() + ".tmp";
+
+    std::ofstream(copy) << "in place";
+    expectUploaded("notes.txt", "in place");
+    for (const std::string content : {"renamed over it", "and again"}) {
+        std::ofstream(beside) << content;
+        fs::rename(beside, copy);
+        expectUploaded("notes.txt", content);
+    }
+
+    fs::rename(copy, beside);
+    window->click("Sync status");
+    window->waitFor("Online file editing");
+    std::ofstream(copy) << "after a gap";
+    expectUploaded("notes.txt", "after a gap");
+    std::ofstream(copy) << "in place again";
+    expectUploaded("notes.txt", "in place again");
+}
+
+TEST_F(Editing, ChangesThatAreNotInTheCloudAreNeverOverwrittenUnasked) {
+    const QString file = toDecimal(makeFile("notes.txt", "first"));
+    const fs::path copy = openForEditing("notes.txt", "File editing");
+    QSignalSpy warnings(&cloud(), &CloudManager::overwriteFile);
+    const auto warnedTag = [&] {
+        cloud().editFile(file);
+        window->click("popupCancel");
+        return warnings.isEmpty() ? -1 : warnings.takeFirst().last().toInt();
+    };
+    EXPECT_EQ(warnedTag(), -1);
+
+    std::ofstream(copy) << "waits";
+    waitForPending({"notes.txt"});
+    EXPECT_EQ(warnedTag(), 0);
+
+    service.failCommand("UPLM", Error::QuotaExceeded);
+    cloud().processEditFile();
+    window->waitForError("The changes to notes.txt could not be uploaded");
+    EXPECT_EQ(warnedTag(), 0);
+
+    service.addFault({.kind = service::Fault::Kind::Delay, .endpoint = "upload", .delay = patience});
+    const int uploads = service.count("upload");
+    std::ofstream(copy) << noise(2'000'000);
+    waitForPending({"notes.txt"});
+    cloud().processEditFile();
+    waitUntil([&] { return service.count("upload") > uploads; });
+    EXPECT_GT(warnedTag(), 0);
+
+    EXPECT_EQ(readFile(openForEditing("notes.txt", "File sync in progress")), "first");
+    EXPECT_EQ(cloud().getNextEditEvents(), QStringList());
+    expectStored(root, {"notes.txt"});
+}
+
+TEST_F(Editing, ANameCannotLeadOutOfTheFolderOfCopiesAndIsKeptForTheNewVersion) {
+    const Handle file = makeFile("harmless");
+    client.ok(&Corvane::renameNode, file, "..");
+    expectShown({".."});
+    const fs::path copy = openForEditing("..", "File editing");
+    EXPECT_EQ(copy, fs::path(platform::editedFilesFolder().toStdString()) / std::to_string(root) / "__");
+
+    std::ofstream(copy) << "changed";
+    expectUploaded("__", "changed");
+    expectStored(root, {"..", ".."});
+}
+
+} // namespace
+} // namespace corvane::test
