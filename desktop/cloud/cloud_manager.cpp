@@ -190,9 +190,7 @@ void CloudManager::onEvent(const corvane::EventData& event) {
     case EventType::MetadataAdded: return onNodeEvent(event);
     case EventType::NodeMoved:
     case EventType::ReloadFinished: return browser.refresh();
-    case EventType::AccountReady:
-        editing.startTimer();
-        return localDisk.startTimer();
+    case EventType::AccountReady: editing.startTimer(); return localDisk.startTimer();
     case EventType::ConnectivityChanged:
         return onConnectivityChanged(event.getState() == corvane::Connectivity::Recovered);
     default: return;

@@ -56,7 +56,8 @@ void NodeTransfers::download(const QStringList& nodes, const QString& folder) {
                        .step = step});
 }
 
-void NodeTransfers::cleanVersions(corvane::Corvane* sdk, Handle parent, const std::string& name, Handle uploaded) {
+void NodeTransfers::cleanVersions(corvane::Corvane* sdk, Handle parent, const std::string& name,
+                                  Handle uploaded) {
     const auto onDeleted = [this, parent](const Action& deleted) {
         // The clean-up after another upload of the file may have been there first.
         if (failed(deleted) && !deleted->getError().is(corvane::Error::NotFound))
@@ -70,8 +71,7 @@ void NodeTransfers::cleanVersions(corvane::Corvane* sdk, Handle parent, const st
         for (const NodePtr& version : surplusVersions(versions, uploaded))
             sdk->deleteNodeByHandle(version->getHandle(), manager.onFinish(onDeleted));
     };
-    sdk->getSortedChildrenMode1(parent, corvane::SortOrder::CreationTime,
-                                manager.orShowError(onListed));
+    sdk->getSortedChildrenMode1(parent, corvane::SortOrder::CreationTime, manager.orShowError(onListed));
 }
 
 NodeList surplusVersions(NodeList versions, Handle uploaded) {

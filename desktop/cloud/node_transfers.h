@@ -15,7 +15,8 @@ public:
     void download(const QStringList& nodes, const QString& folder);
 
     /// Deletes for good the versions of a file which `surplusVersions` names.
-    void cleanVersions(corvane::Corvane* sdk, corvane::Handle parent, const std::string& name, corvane::Handle uploaded = 0);
+    void cleanVersions(corvane::Corvane* sdk, corvane::Handle parent, const std::string& name,
+                       corvane::Handle uploaded = 0);
 
 private:
     CloudManager& manager;

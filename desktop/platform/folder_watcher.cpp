@@ -182,7 +182,8 @@ private:
         folders[watch] = folder;
 
         std::error_code error;
-        for (fs::directory_iterator entry(full, error), end; !stopped && entry != end; entry.increment(error)) {
+        for (fs::directory_iterator entry(full, error), end; !stopped && entry != end;
+             entry.increment(error)) {
             if (!entry->is_symlink(error) && entry->is_directory(error))
                 watchTree(folder / entry->path().filename());
         }

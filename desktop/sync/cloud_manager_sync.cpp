@@ -54,10 +54,12 @@ void CloudManager::unsyncFolderById(QString folderHandle) {
 
 void CloudManager::handleFileAction(QString dir, QString filename, int action, QString oldFilename) {
     const QDir folder(dir);
-    doSyncAction(getSyncFolderHandleByPath(dir), folder.filePath(filename), action, folder.filePath(oldFilename));
+    doSyncAction(getSyncFolderHandleByPath(dir), folder.filePath(filename), action,
+                 folder.filePath(oldFilename));
 }
 
-void CloudManager::doSyncAction(qulonglong syncFolderHandle, QString localPath, int syncAction, QString oldPath) {
+void CloudManager::doSyncAction(qulonglong syncFolderHandle, QString localPath, int syncAction,
+                                QString oldPath) {
     sync.queue(syncFolderHandle, localPath, syncAction, oldPath);
 }
 
@@ -109,7 +111,9 @@ void CloudManager::isWatchedNode(QString handle) {
     const Handle node = parseHandle(handle).value_or(0);
     if (!node)
         return;
-    const auto localPathOf = [this](const NodeData& folder) { return sync.registry.pathOf(folder.getHandle()); };
+    const auto localPathOf = [this](const NodeData& folder) {
+        return sync.registry.pathOf(folder.getHandle());
+    };
     const auto answer = [=, this](const NodeData* folder) {
         if (folder && folder->getHandle() == node)
             emit isWatchedNodeLoaded(Utils::WATCHED_FOLDER);
@@ -117,7 +121,8 @@ void CloudManager::isWatchedNode(QString handle) {
             emit isWatchedNodeLoaded(folder && pathExists(localPathOf(*folder)) ? Utils::WATCHED_NODE
                                                                                 : Utils::UNWATCHED);
     };
-    findUpwards(*this, node, [=](const NodeData& folder) { return !localPathOf(folder).isEmpty(); }, answer);
+    findUpwards(
+        *this, node, [=](const NodeData& folder) { return !localPathOf(folder).isEmpty(); }, answer);
 }
 
 void CloudManager::cleanVersions(qulonglong parentId, QString nodeName) {
@@ -139,9 +144,9 @@ bool CloudManager::pathExists(QString localPath) {
 
 void CloudManager::uploadLocalNode(QString localPath) {
     getSdk()->getRoot(corvane::NodeType::CloudRoot, orShowError([this, localPath](const Action& root) {
-        if (root->getNode())
-            transfers.upload(getSdk().get(), {localPath}, root->getNode()->getHandle());
-    }));
+                          if (root->getNode())
+                              transfers.upload(getSdk().get(), {localPath}, root->getNode()->getHandle());
+                      }));
 }
 
 void CloudManager::authorizeLocalPath(QString pathToAuth, QString selectedPath, bool check) {

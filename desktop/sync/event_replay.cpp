@@ -59,12 +59,16 @@ Names namesIn(const fs::path& folder) {
 
 EventReplay::EventReplay(CloudManager& manager, const platform::FolderWatcher& watcher, Path localRoot,
                          corvane::Handle cloudRoot)
-    : manager(manager), sdk(*Manager::getSdk()), watcher(watcher), localRoot(std::move(localRoot)),
+    : manager(manager),
+      sdk(*Manager::getSdk()),
+      watcher(watcher),
+      localRoot(std::move(localRoot)),
       cloudRoot(cloudRoot) {}
 
 void EventReplay::start(const FileChange& change) {
     if (change.action == FileChange::Delete)
-        steps.emplace_back([=, this] { lookUp(change.path, std::bind_front(&EventReplay::remove, this, change.path)); });
+        steps.emplace_back(
+            [=, this] { lookUp(change.path, std::bind_front(&EventReplay::remove, this, change.path)); });
     if (change.action == FileChange::Moved) {
         steps.emplace_back([=, this] {
             lookUp(change.oldPath, [=, this](const Place& from) {
@@ -158,8 +162,9 @@ void EventReplay::mirrorFolder(const Place& place) {
     const auto listCloud = [=, this](const Names& names) {
         if (!names)
             return fail();
-        sdk.getSortedChildren(place.nodes.front()->getHandle(), SortOrder::CreationTime,
-                              onSuccess(std::bind_front(&EventReplay::mirrorChildren, this, place.path, *names)));
+        sdk.getSortedChildren(
+            place.nodes.front()->getHandle(), SortOrder::CreationTime,
+            onSuccess(std::bind_front(&EventReplay::mirrorChildren, this, place.path, *names)));
     };
     runInBackground(this, std::bind_front(namesIn, localRoot / place.path), listCloud);
 }
@@ -177,8 +182,9 @@ void EventReplay::mirrorChildren(const Path& folder, const std::vector<std::stri
             children[name].push_back(node);
     }
     for (auto& [name, versions] : children) {
-        steps.emplace_front(std::bind_front(
-            &EventReplay::mirror, this, Place{listed->getNode()->getHandle(), folder / name, std::move(versions)}));
+        steps.emplace_front(
+            std::bind_front(&EventReplay::mirror, this,
+                            Place{listed->getNode()->getHandle(), folder / name, std::move(versions)}));
     }
     next();
 }
@@ -186,7 +192,8 @@ void EventReplay::mirrorChildren(const Path& folder, const std::vector<std::stri
 void EventReplay::upload(const Place& place) {
     sdk.upload(localRoot / place.path, place.parent, onSuccess([this, place](const Action& uploaded) {
                    if (!place.nodes.empty() && uploaded->getNode())
-                       manager.transfers.cleanVersions(&sdk, place.parent, place.path.filename(), uploaded->getNode()->getHandle());
+                       manager.transfers.cleanVersions(&sdk, place.parent, place.path.filename(),
+                                                       uploaded->getNode()->getHandle());
                    next();
                }));
 }

@@ -13,9 +13,10 @@ class Corvane;
 
 /// Carries one local change over to the cloud copy of a synchronised folder.
 ///
-/// The disk has moved on since the change was seen, so the change only says where to look: what lies there now
-/// is what the cloud gets. Only a deletion deletes, and only at its own path. Whatever else turns out to be
-/// surplus is handed back, to be looked at behind the changes that may still move it or upload its successor.
+/// The disk has moved on since the change was seen, so the change only says where to look: what lies there
+/// now is what the cloud gets. Only a deletion deletes, and only at its own path. Whatever else turns out to
+/// be surplus is handed back, to be looked at behind the changes that may still move it or upload its
+/// successor.
 class EventReplay : public QObject {
     Q_OBJECT
 

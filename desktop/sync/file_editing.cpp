@@ -77,8 +77,9 @@ void FileEditing::ask(const QString& path, const Origin& origin) {
 }
 
 void FileEditing::download(const QString& path, const Origin& origin) {
-    emit manager.sendMessage(CloudManager::tr("The file will open when it has finished downloading. Your changes "
-                                              "will be synchronized once every minute."));
+    emit manager.sendMessage(
+        CloudManager::tr("The file will open when it has finished downloading. Your changes "
+                         "will be synchronized once every minute."));
     const QString folder = QFileInfo(path).path();
     QDir().mkpath(folder);
     // The download replaces the copy in one step, which is no edit.
@@ -152,7 +153,8 @@ void FileEditing::upload(const QString& path, const Origin& origin) {
     const auto onUploaded = [this, name](const Action& uploaded) {
         if (failed(uploaded) && !uploaded->getError().is(corvane::Error::Cancelled)) {
             manager.showActionError(uploaded);
-            emit manager.sendError(CloudManager::tr("The changes to %1 could not be uploaded").arg(toQString(name)));
+            emit manager.sendError(
+                CloudManager::tr("The changes to %1 could not be uploaded").arg(toQString(name)));
         }
         emit manager.nextEditEventsChanged();
     };
@@ -161,7 +163,8 @@ void FileEditing::upload(const QString& path, const Origin& origin) {
 }
 
 void FileEditing::announceNextDate() {
-    nextEditEventDate = Manager::formatEpochSeconds(QDateTime::currentSecsSinceEpoch() + uploadInterval.count());
+    nextEditEventDate =
+        Manager::formatEpochSeconds(QDateTime::currentSecsSinceEpoch() + uploadInterval.count());
     emit manager.nextEditEventsChanged();
 }
 

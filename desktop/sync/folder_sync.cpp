@@ -101,7 +101,8 @@ void FolderSync::forget(const QString& path) {
 void FolderSync::tick() {
     for (const auto& [path, folder] : folders)
         folder->tick();
-    const bool idle = std::ranges::all_of(folders, [](const auto& folder) { return folder.second->isIdle(); });
+    const bool idle =
+        std::ranges::all_of(folders, [](const auto& folder) { return folder.second->isIdle(); });
     idleTicks = idle ? idleTicks + 1 : 0;
     if (idleTicks == idleTicksToCleanResync)
         cleanResync();
@@ -179,9 +180,8 @@ SyncedFolder& FolderSync::findOrAdd(const QString& path) {
     auto& folder = folders[path];
     if (!folder) {
         folder = std::make_unique<SyncedFolder>(manager, path);
-        connect(folder.get(), &SyncedFolder::givenUp, this, [this, path] {
-            folders.extract(path).mapped().release()->deleteLater();
-        });
+        connect(folder.get(), &SyncedFolder::givenUp, this,
+                [this, path] { folders.extract(path).mapped().release()->deleteLater(); });
     }
     return *folder;
 }

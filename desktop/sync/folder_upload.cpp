@@ -30,7 +30,10 @@ std::string visibleName(const NodePtr& copy) {
 } // namespace
 
 FolderUpload::FolderUpload(CloudManager& manager, QString folder)
-    : QObject(&manager), manager(manager), sdk(*Manager::getSdk()), path(std::move(folder)),
+    : QObject(&manager),
+      manager(manager),
+      sdk(*Manager::getSdk()),
+      path(std::move(folder)),
       name(corvane::toLocalName(QDir(path).dirName().toStdString())) {}
 
 void FolderUpload::start(Handle folder) {
@@ -112,7 +115,8 @@ void FolderUpload::takeReplacement(const Action& uploaded) {
 
 void FolderUpload::setOldAside() {
     isOldAside = true;
-    sdk.renameNode(oldCopy->getHandle(), oldCopyPrefix + visibleName(oldCopy), then(&FolderUpload::takeOverName));
+    sdk.renameNode(oldCopy->getHandle(), oldCopyPrefix + visibleName(oldCopy),
+                   then(&FolderUpload::takeOverName));
 }
 
 void FolderUpload::takeOverName() {
@@ -127,7 +131,8 @@ void FolderUpload::deleteOldCopy() {
 void FolderUpload::rollBack() {
     if (!isOldAside)
         return dropReplacement();
-    sdk.renameNode(oldCopy->getHandle(), visibleName(oldCopy), whenFinished(this, [this](const Action& restored) {
+    sdk.renameNode(oldCopy->getHandle(), visibleName(oldCopy),
+                   whenFinished(this, [this](const Action& restored) {
                        failed(restored) ? finish(false) : dropReplacement();
                    }));
 }

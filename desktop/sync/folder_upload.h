@@ -8,10 +8,12 @@ namespace corvane {
 class Corvane;
 }
 
-/// Uploads a synchronised folder as a whole, for the first time or in place of its cloud copy, and registers it.
+/// Uploads a synchronised folder as a whole, for the first time or in place of its cloud copy, and registers
+/// it.
 ///
-/// A replacement goes up under a hidden name while the old copy stays as it is, so the program may be killed at
-/// any moment. Only a replacement that lacks nothing takes over the name, and only then is the old copy deleted.
+/// A replacement goes up under a hidden name while the old copy stays as it is, so the program may be killed
+/// at any moment. Only a replacement that lacks nothing takes over the name, and only then is the old copy
+/// deleted.
 class FolderUpload : public QObject {
     Q_OBJECT
 

@@ -12,8 +12,8 @@ class HashCalculator : public QObject, public QRunnable {
     Q_OBJECT
 
 public:
-    /// `resync` and `saveHash` are only passed on. With `overwrite` this stops a running calculation of the same
-    /// path; without, it gives way to that and emits nothing.
+    /// `resync` and `saveHash` are only passed on. With `overwrite` this stops a running calculation of the
+    /// same path; without, it gives way to that and emits nothing.
     HashCalculator(QString path, bool resync, bool saveHash, bool overwrite);
     ~HashCalculator() override;
 

@@ -90,17 +90,18 @@ void LocalDisk::readDrives() {
 }
 
 void LocalDisk::readFolder(const QString& path) {
-    runInBackground(this, std::bind_front(childrenOf, path), [this, listing = ++latestListing](const Children& rows) {
-        if (listing != latestListing)
-            return;
-        if (rows) {
-            localChildren = *rows;
-            emit manager.localChildrenLoaded();
-        } else {
-            readDrives();
-            emit manager.reloadDevices();
-        }
-    });
+    runInBackground(this, std::bind_front(childrenOf, path),
+                    [this, listing = ++latestListing](const Children& rows) {
+                        if (listing != latestListing)
+                            return;
+                        if (rows) {
+                            localChildren = *rows;
+                            emit manager.localChildrenLoaded();
+                        } else {
+                            readDrives();
+                            emit manager.reloadDevices();
+                        }
+                    });
 }
 
 QVariantMap LocalDisk::page(const QString& search, int page, bool atTop) const {

@@ -73,7 +73,8 @@ void LocalOperations::createFolder(const QString& parent, const QString& name) {
         const QString path = QDir(parent).filePath(name);
         if (isValid && QFileInfo(path).isDir())
             return CloudManager::tr("Local folder already exists");
-        return unless(isValid && QDir().mkpath(path), CloudManager::tr("The local folder could not be created"));
+        return unless(isValid && QDir().mkpath(path),
+                      CloudManager::tr("The local folder could not be created"));
     });
 }
 
@@ -108,8 +109,8 @@ void LocalOperations::remove(const QString& path, int type) {
     run(type, CloudManager::tr("Nodes have been deleted successfully"), [path, type] {
         std::error_code error;
         const fs::path entry = path.toStdString();
-        const bool removed =
-            isEntry(path) && (type == Utils::FOLDER ? fs::remove_all(entry, error) > 0 : fs::remove(entry, error));
+        const bool removed = isEntry(path) && (type == Utils::FOLDER ? fs::remove_all(entry, error) > 0
+                                                                     : fs::remove(entry, error));
         return unless(removed && !error, CloudManager::tr("Delete failed"));
     });
 }

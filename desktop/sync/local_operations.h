@@ -6,8 +6,8 @@
 
 class CloudManager;
 
-/// Changes to the local disk, carried out in order on a thread of their own. None overwrites anything. A failure
-/// is reported at once; success once nothing more is waiting, and only if nothing failed.
+/// Changes to the local disk, carried out in order on a thread of their own. None overwrites anything. A
+/// failure is reported at once; success once nothing more is waiting, and only if nothing failed.
 class LocalOperations : public QObject {
     Q_OBJECT
 

@@ -39,8 +39,7 @@ struct CloudPageTest : testing::Test, TestProgram {
                 found << entry.toMap()["name"].toString();
             return found;
         };
-        waitUntil([&] { return window->shows(view) && shown() == names; },
-                  '[' + names.join(", ") + ']');
+        waitUntil([&] { return window->shows(view) && shown() == names; }, '[' + names.join(", ") + ']');
     }
 
     /// Waits until the other session sees these names in a folder, versions included.

@@ -14,7 +14,8 @@ struct LocalPanel : SyncTest {
     }
 
     void expectPath(const fs::path& folder) {
-        waitUntil([&] { return window->waitFor("localPath").property("pPath") == toQString(folder.native()); });
+        waitUntil(
+            [&] { return window->waitFor("localPath").property("pPath") == toQString(folder.native()); });
     }
 
     void expectListed(const QStringList& names) { expectShown(names, "localView"); }
@@ -64,7 +65,9 @@ TEST_F(LocalPanel, BrowsesAndChangesTheDisk) {
     window->click("popupAccept");
     window->waitForMessage("Nodes have been deleted successfully");
     expectListed({"..", "Target"});
-    EXPECT_TRUE(holdsTree(work, {{".hidden", "h"}, {"Target/first.txt", "a"}, {"Target/b.txt", "b"},
+    EXPECT_TRUE(holdsTree(work, {{".hidden", "h"},
+                                 {"Target/first.txt", "a"},
+                                 {"Target/b.txt", "b"},
                                  {"Target/v1.0/deep/c.txt", "c"}}));
 
     choose("Target", "Upload");

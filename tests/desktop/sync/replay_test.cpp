@@ -15,8 +15,13 @@ struct Replay : SyncTest {
 };
 
 TEST_F(Replay, TheCloudFollowsEveryKindOfChange) {
-    startSync({{"keep.txt", "keep"}, {"old.txt", "old"}, {"a/one.txt", "one"}, {"a/b/two.txt", "two"},
-               {"gone/x.txt", "x"}, {"leaves/y.txt", "y"}, {"kind", "a file"}});
+    startSync({{"keep.txt", "keep"},
+               {"old.txt", "old"},
+               {"a/one.txt", "one"},
+               {"a/b/two.txt", "two"},
+               {"gone/x.txt", "x"},
+               {"leaves/y.txt", "y"},
+               {"kind", "a file"}});
     const Handle copy = registered();
 
     write("new/deep/er/three.txt", "three");

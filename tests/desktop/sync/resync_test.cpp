@@ -17,7 +17,8 @@ struct Resync : SyncTest {
     }
 
     void expectUnflagged() {
-        waitUntil([&] { return !client.ok(&Corvane::getNode, copy)->getNode()->isSynced(); }, "the flag to go");
+        waitUntil([&] { return !client.ok(&Corvane::getNode, copy)->getNode()->isSynced(); },
+                  "the flag to go");
     }
 
     Handle copy = 0;
@@ -97,7 +98,8 @@ TEST_F(Resync, AFailureAtAnyStepKeepsTheOldCopyAndIsTriedAgain) {
 TEST_F(Resync, BeingKilledHalfWayLeavesTheOldCopyInSight) {
     quit();
     write("large.bin", noise(3'000'000));
-    service.addFault({.kind = Fault::Kind::Delay, .endpoint = "upload", .delay = patience, .times = service::always});
+    service.addFault(
+        {.kind = Fault::Kind::Delay, .endpoint = "upload", .delay = patience, .times = service::always});
     const int uploads = service.count("upload");
     reopen();
     waitUntil([&] { return service.count("upload") > uploads; });

@@ -37,8 +37,11 @@ struct SyncTest : CloudPageTest {
 
     /// Waits until nothing is queued and the registered cloud folder holds what the local one does.
     void expectMirrored() {
-        waitUntil([&] { return cloud().getNextSyncEvents().isEmpty() && cloudTree(registered()) == readTree(work); },
-                  "the cloud copy to equal the folder");
+        waitUntil(
+            [&] {
+                return cloud().getNextSyncEvents().isEmpty() && cloudTree(registered()) == readTree(work);
+            },
+            "the cloud copy to equal the folder");
     }
 
     /// The cloud copy is the only folder in the drive, under its own name, and holds that tree.
