@@ -101,6 +101,7 @@ CorvaneDrawer {
                     objectName: "backupSchedule"
                     Layout.fillWidth: true
                     pPlaceholderText: qsTr("Cron expression...")
+                    font.wordSpacing: Constants.scaled(6)
                     onTextEdited: presetBox.select(0)
                     onTextChanged: drawer.askForPreview()
                 }

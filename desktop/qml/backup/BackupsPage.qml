@@ -56,7 +56,7 @@ Item {
             option(qsTr("Calendar"), "calendar", !filter.pPast, () => filter.askForDay()),
             option(qsTr("Email notifications"), "mail", true, () => mailDrawer.open()),
             option(qsTr("Setup auto-shutdown"), "shutdown", !backupManager.isMacOS(), () => shutdownDrawer.open())
-        ]
+        ].filter(entry => entry.isVisible)
     }
 
     onIsLoggedChanged: {

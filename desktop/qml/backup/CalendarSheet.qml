@@ -6,7 +6,7 @@ Rectangle {
 
     property int pDay
     property int pMonth
-    property real pSize: 26
+    property real pSize: 24
     readonly property var monthNames: [qsTr("JAN"), qsTr("FEB"), qsTr("MAR"), qsTr("APR"), qsTr("MAY"), qsTr("JUN"),
                                        qsTr("JUL"), qsTr("AUG"), qsTr("SEP"), qsTr("OCT"), qsTr("NOV"), qsTr("DEC")]
 

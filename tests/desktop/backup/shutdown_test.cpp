@@ -52,8 +52,8 @@ TEST_F(Shutdown, CountsDownCanBeCancelledAndOtherwisePowersOff) {
     waitUntil([&] { return !counts.isEmpty(); });
     window->press(Qt::Key_Escape);
     window->screenshot("backups-countdown");
-    EXPECT_EQ(window->waitFor("popupAccept").property("pText"),
-              "Shutdown in: " + counts.last()[0].toString());
+    const QQuickItem& accept = window->waitFor("popupAccept");
+    EXPECT_EQ(accept.property("pText"), "Shutdown in: " + counts.last()[0].toString());
     window->click("popupCancel");
     const auto countsSoFar = counts.size();
 
