@@ -1,5 +1,7 @@
 #include "corvane/log.h"
+#include "platform/crash_handover.h"
 #include "shell/application.h"
+#include "shell/crash_handling.h"
 #include "shell/logging.h"
 #include "shell/single_instance_guard.h"
 #include "shell/tray_menu.h"
@@ -16,7 +18,10 @@ int run(Application& application) {
     if (!window)
         return mainPageFailed;
     TrayMenu trayMenu(window);
-    return QApplication::exec();
+    enableCrashHandling();
+    const int result = QApplication::exec();
+    beginCleanUp();
+    return result;
 }
 
 } // namespace
@@ -27,6 +32,13 @@ int main(int argc, char* argv[]) {
     auto deployment = corvane::Deployment::fromEnvironment();
     if (!deployment || deployment->apiUrl.empty()) {
         qCritical("No service is configured: set CORVANE_DEPLOYMENT to a valid deployment file.");
+        return EXIT_FAILURE;
+    }
+
+    if (const auto report = platform::CrashHandover::receive(QApplication::arguments())) {
+        setUpLogging();
+        Application application(std::move(*deployment));
+        recoverFromCrash(*report, application.getSettings(), QDateTime::currentDateTime());
         return EXIT_FAILURE;
     }
 

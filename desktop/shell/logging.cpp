@@ -24,3 +24,8 @@ void setUpLogging() {
 void flushLog() {
     spdlog::default_logger()->flush();
 }
+
+void dumpLog() {
+    spdlog::dump_backtrace();
+    flushLog();
+}

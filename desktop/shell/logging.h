@@ -4,3 +4,6 @@
 void setUpLogging();
 
 void flushLog();
+
+/// Writes the lines kept in memory, whatever their level.
+void dumpLog();

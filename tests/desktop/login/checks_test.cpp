@@ -1,4 +1,6 @@
 #include "desktop/login/login_test.h"
+#include "shell/version.h"
+#include "support/publisher.h"
 
 namespace corvane::test {
 namespace {
@@ -22,6 +24,15 @@ TEST_F(RegularChecks, AnAccountWithoutCreditIsSignedOut) {
     login().onRegularChecksTimer();
     window->waitForError("Your account has expired");
     expectSignedOut();
+}
+
+TEST_F(RegularChecks, ASignedUpdateIsAnnounced) {
+    Publisher(*this, version::applicationId).publish(4'020'000, {{"corvane", "new"}}, "Faster backups.");
+    const auto offer =
+        signalAfter(login(), &LoginManager::updateApp, [&] { login().onRegularChecksTimer(); });
+    EXPECT_EQ(offer, QVariantList({"4.2", "Faster backups."}));
+    window->click("Install update now");
+    EXPECT_EQ(desktop.openedUrls, QList{QUrl("https://store.invalid")});
 }
 
 TEST_F(RegularChecks, TheOutcomeOfAnInstallationIsShown) {

@@ -94,8 +94,7 @@ TEST_F(ActionProcessorTest, ChecksParametersThenSessionThenWriteAccess) {
     EXPECT_THAT(run(makeAction(ActionType::AddNodes), unreached), endsWith("finish 2"));
 }
 
-TEST_F(ActionProcessorTest, ATypeWithoutAProcessorFails) {
-    EXPECT_THAT(run(makeAction(ActionType::Test), nullptr), ElementsAre("start", "processed", "finish 9"));
+TEST_F(ActionProcessorTest, ANumberThatIsNoTypeIsIgnored) {
     EXPECT_THAT(run(makeAction(ActionType{-1}), nullptr), testing::IsEmpty());
 }
 

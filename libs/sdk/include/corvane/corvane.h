@@ -46,6 +46,14 @@ public:
     /// Undoes `globalInit`. SDK objects that still exist keep what they need.
     static void globalCleanup();
 
+    /// Gets the readable report, and the bytes to store for `sendCrashReports`. It runs in a signal handler
+    /// on the thread that failed, so it cannot rely on the heap or on any lock. The process ends after it.
+    using CrashCallback = std::function<void(std::string_view text, std::string_view message)>;
+
+    /// Reports a fatal error anywhere in the process, under the name and version given to `globalInit`. Only
+    /// the first call counts.
+    static void enableCrashHandler(CrashCallback callback);
+
     /// These hold for every logger of the process. The pattern is spdlog's, with times in local time.
     static log::Level getLogLevel();
     static void setLogLevel(log::Level level);
@@ -590,15 +598,17 @@ public:
     void sendCrashReports(const std::string& reportPath, ActionListener* listener = nullptr);
 
     /// Asks for a version newer than the given one, for the running operating system; then fetches it, or
-    /// fetches and installs it. Only an update that the deployment's key has signed is accepted.
+    /// fetches and installs it. Only an update that the deployment's key has signed is accepted. Results:
+    /// its version in `number`, its change log in `text`. Files that are installed already are not fetched,
+    /// and an installation that fails changes no file.
     void checkUpdate(const std::string& application, int32_t version, ActionListener* listener = nullptr);
     void downloadUpdate(const std::string& application, int32_t version, const std::string& downloadFolder,
                         const std::string& installFolder, ActionListener* listener = nullptr);
     void installUpdate(const std::string& application, int32_t version, const std::string& downloadFolder,
                        const std::string& installFolder, ActionListener* listener = nullptr);
 
-    /// For publishers: describes the files of a folder as an update, and signs that. The key and the change
-    /// log are URL-safe Base64.
+    /// For publishers: describes the files of a folder as an update, and signs that into the folder's
+    /// "corvane.update". The key (PKCS #8) and the change log are URL-safe Base64.
     void generateUpdate(const std::string& signingKey, int32_t version, const std::string& platformVersion,
                         const std::string& folder, const std::string& application,
                         const std::string& downloadUrl, const std::string& platform,

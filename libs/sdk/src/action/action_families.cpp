@@ -5,6 +5,8 @@ namespace corvane {
 
 // The SDK itself
 void addEngineActions(ActionProcessorDirectory&);
+void addUtilityActions(ActionProcessorDirectory&);
+void addUpdateAction(ActionProcessorDirectory&);
 
 // Accounts and billing
 void addSessionActions(ActionProcessorDirectory&);
@@ -45,6 +47,8 @@ void addBackupQueryActions(ActionProcessorDirectory&);
 void addAllActions(ActionProcessorDirectory& directory) {
     // The SDK itself
     addEngineActions(directory);
+    addUtilityActions(directory);
+    addUpdateAction(directory);
 
     // Accounts and billing
     addSessionActions(directory);

@@ -3,29 +3,13 @@
 #include "corvane/log.h"
 
 namespace corvane {
-namespace {
-
-class UnsupportedAction final : public ActionProcessor {
-public:
-    using ActionProcessor::ActionProcessor;
-
-private:
-    void process(const Action& action) override {
-        LOG_ERROR("[action][{}]{}: No processor for this type", action->getId(), action->getTypeName());
-        finish(action, Error::Unknown);
-    }
-};
-
-} // namespace
 
 ActionProcessorDirectory::ActionProcessorDirectory(ApiManager& api, ActionListener& listener)
-    : api(api), listener(listener), unsupported(std::make_unique<UnsupportedAction>(api, listener)) {}
+    : api(api), listener(listener) {}
 
 ActionProcessor* ActionProcessorDirectory::find(ActionType type) const {
     const auto index = static_cast<std::size_t>(type);
-    if (index >= processors.size())
-        return nullptr;
-    return processors[index] ? processors[index].get() : unsupported.get();
+    return index < processors.size() ? processors[index].get() : nullptr;
 }
 
 void ActionProcessorDirectory::registerProcessor(ActionType type,

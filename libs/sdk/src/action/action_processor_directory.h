@@ -19,8 +19,7 @@ public:
                           std::make_unique<Processor>(api, listener, std::forward<Arguments>(arguments)...));
     }
 
-    /// A type without a processor gets one that finishes with `Error::Unknown`; a number that is no type,
-    /// null.
+    /// Null for a number that is no type.
     ActionProcessor* find(ActionType type) const;
 
 private:
@@ -29,7 +28,6 @@ private:
     ApiManager& api;
     ActionListener& listener;
     std::array<std::unique_ptr<ActionProcessor>, actionTypeCount> processors;
-    std::unique_ptr<ActionProcessor> unsupported;
 };
 
 /// Adds the processors of every family of actions.

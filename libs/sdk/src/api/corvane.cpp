@@ -2,6 +2,7 @@
 
 #include "api/api_client.h"
 #include "api/corvane_slots.h"
+#include "crash/crash_manager.h"
 #include "http/curl_http.h"
 #include "loop/callback_dispatcher.h"
 #include "loop/libuv_loop.h"
@@ -15,13 +16,18 @@ namespace {
 
 constinit std::mutex globalMutex;
 
-/// The application's name and version. Present from `globalInit` to `globalCleanup`.
-constinit OptionalText defaultUserAgent;
+struct ApplicationIdentity {
+    std::string name;
+    int32_t version = 0;
+};
+
+/// Present from `globalInit` to `globalCleanup`.
+constinit std::optional<ApplicationIdentity> application;
 
 // The callers hold `globalMutex`.
 void initializeGlobals(const std::string& applicationName, int32_t applicationVersion) {
     LOG_DEBUG("Initializing global resources");
-    defaultUserAgent = fmt::format("{}/{}", applicationName, applicationVersion);
+    application = {applicationName, applicationVersion};
     CurlHttp::initialize();
     LOG_INFO("cURL version: {}", curl_version());
     LOG_INFO("Libuv version: {}", uv_version_string());
@@ -29,12 +35,12 @@ void initializeGlobals(const std::string& applicationName, int32_t applicationVe
 
 void completeFromGlobals(CorvaneSettings& settings) {
     const std::lock_guard lock(globalMutex);
-    if (!defaultUserAgent) {
+    if (!application) {
         LOG_WARN("Global resources not ready");
         initializeGlobals("Unknown", 0);
     }
     if (settings.getUserAgent().empty())
-        settings.setUserAgent(*defaultUserAgent);
+        settings.setUserAgent(fmt::format("{}/{}", application->name, application->version));
 }
 
 } // namespace
@@ -61,17 +67,24 @@ Corvane::~Corvane() {
 
 void Corvane::globalInit(const std::string& applicationName, int32_t applicationVersion) {
     const std::lock_guard lock(globalMutex);
-    if (!defaultUserAgent)
+    if (!application)
         initializeGlobals(applicationName, applicationVersion);
 }
 
 void Corvane::globalCleanup() {
     const std::lock_guard lock(globalMutex);
-    if (!defaultUserAgent)
+    if (!application)
         return;
     LOG_DEBUG("Releasing global resources");
-    defaultUserAgent.reset();
+    application.reset();
     CurlHttp::cleanup();
+}
+
+void Corvane::enableCrashHandler(CrashCallback callback) {
+    LOG_DEBUG("Initializing crash manager");
+    const std::lock_guard lock(globalMutex);
+    const auto [name, version] = application.value_or(ApplicationIdentity{});
+    CrashManager::enable(name, std::to_string(version), std::move(callback));
 }
 
 log::Level Corvane::getLogLevel() {

@@ -64,23 +64,24 @@ void NetworkManager::close() {
 }
 
 void NetworkManager::testProxy(std::optional<ProxySettings> proxy, DownloadCallback done) {
-    fetchOnce(fmt::format("{}?a={}", deployment.apiUrl, deployment.apiQueryValue), deployment.pinnedKey,
+    fetchOnce({.url = fmt::format("{}?a={}", deployment.apiUrl, deployment.apiQueryValue),
+               .pinnedPublicKey = deployment.pinnedKey,
+               .timeout = oneOffTimeout},
               std::move(proxy), std::move(done));
 }
 
 void NetworkManager::downloadFile(std::string url, DownloadCallback done) {
-    fetchOnce(std::move(url), {}, std::nullopt, std::move(done));
+    fetchOnce({.url = std::move(url), .lowSpeedLimit = 1, .lowSpeedTime = oneOffTimeout}, proxyInUse,
+              std::move(done));
 }
 
-void NetworkManager::fetchOnce(std::string url, std::string pin, std::optional<ProxySettings> proxy,
+void NetworkManager::fetchOnce(HttpOptions options, std::optional<ProxySettings> proxy,
                                DownloadCallback done) {
     OneOff& oneOff = oneOffs.emplace_back(*this, std::move(done));
     HttpRequest& request = oneOff.request;
+    static_cast<HttpOptions&>(request) = std::move(options);
     request.tag = "once";
-    request.url = std::move(url);
-    request.pinnedPublicKey = std::move(pin);
     request.maxRetries = oneOffAttempts;
-    request.timeout = oneOffTimeout;
     request.freshConnection = true;
     request.retryCutOff = true;
     request.listener = &oneOff;

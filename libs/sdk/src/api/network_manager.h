@@ -30,6 +30,8 @@ public:
 
     /// Tries to reach the service through `proxy`, or directly. The proxy in use stays as it is.
     void testProxy(std::optional<ProxySettings> proxy, DownloadCallback done);
+
+    /// Through the proxy in use, and for as long as bytes keep coming.
     void downloadFile(std::string url, DownloadCallback done);
 
     /// In thousands of bytes a second; 0 for none. A number that is no direction is ignored, and reads 0.
@@ -40,8 +42,7 @@ private:
     struct OneOff;
 
     std::unique_ptr<HttpModule> makeModule(HttpListener* listener) const;
-    void fetchOnce(std::string url, std::string pin, std::optional<ProxySettings> proxy,
-                   DownloadCallback done);
+    void fetchOnce(HttpOptions options, std::optional<ProxySettings> proxy, DownloadCallback done);
 
     void onHttpRequestRetry(HttpRequest& request, int retryCount, int status) override;
     void onHttpRequestFinished(HttpRequest& request) override;

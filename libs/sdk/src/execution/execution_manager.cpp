@@ -1,6 +1,8 @@
 #include "execution/execution_manager.h"
 
+#include "api/session.h"
 #include "corvane/log.h"
+#include "crash/crash_manager.h"
 
 #include <algorithm>
 #include <utility>
@@ -135,6 +137,10 @@ void ExecutionManager::onActionFinish(std::shared_ptr<ActionData> action) {
     if (!isActionValid(*action))
         return;
     actions.erase(action->getId());
+    const bool signsInOrOut =
+        action->getType() == ActionType::Login || action->getType() == ActionType::Logout;
+    if (signsInOrOut && action->getError().isSuccess())
+        CrashManager::setAccountHandle(api.getSession().accountHandle);
     target.onActionFinish(std::move(action));
 }
 
