@@ -25,6 +25,10 @@ bool setsContext(const NodeData& node) {
 
 } // namespace
 
+Listing viewListing(int rootType, const QString& name, ChildList children) {
+    return {QString::number(rootType), pseudoRootRow(rootType, name), std::move(children)};
+}
+
 CloudBrowser::CloudBrowser(CloudManager& manager) : manager(manager) {
     refreshTimer.setSingleShot(true);
     refreshTimer.setInterval(refreshDelay);
@@ -190,6 +194,9 @@ void CloudBrowser::adoptContext(const NodeData& root) {
 }
 
 void CloudBrowser::adoptPermissions(const Action& action) {
+    // The drive has been withdrawn since it was listed, and the next listing leaves it.
+    if (action->getError().is(corvane::Error::NotFound))
+        return;
     if (failed(action))
         return manager.showActionError(action);
     const auto permissions = action->getPermissions();

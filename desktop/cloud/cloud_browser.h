@@ -14,6 +14,9 @@ struct Listing {
     ChildList children;
 };
 
+/// The listing of a view that is no node.
+Listing viewListing(int rootType, const QString& name, ChildList children);
+
 /// Keeps the listing that is shown and the context that it lies in.
 ///
 /// Of overlapping requests the last one wins. The shown listing stays until the next has arrived.

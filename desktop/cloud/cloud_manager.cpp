@@ -83,6 +83,14 @@ void CloudManager::endWork() {
         setLoading(false);
 }
 
+corvane::ActionListener* CloudManager::underCover(Completion next) {
+    beginWork();
+    return onFinish([this, next = std::move(next)](const Action& action) {
+        failed(action) ? showActionError(action) : next(action);
+        endWork();
+    });
+}
+
 void CloudManager::getChildren(QString handle, int order) {
     if (const auto folder = checkHandle(handle, "GET_CHILDREN")) {
         browser.order = order;
@@ -92,9 +100,18 @@ void CloudManager::getChildren(QString handle, int order) {
 
 void CloudManager::setupLinkAsCurrentNode() {
     browser.show([](const CloudBrowser::Deliver& deliver) {
-        deliver(Listing{
-            QString::number(Utils::LINK_ROOT), pseudoRootRow(Utils::LINK_ROOT, tr("Corvane Link")), {}});
+        deliver(viewListing(Utils::LINK_ROOT, tr("Corvane Link"), {}));
     });
+}
+
+// A link allows no change until it has turned out to be that of a drive, with write access.
+void CloudManager::setupContextLink(bool isLink) {
+    ContextType& context = browser.context;
+    if (isLink && (!context.isLink || getCurrentNode().type == Utils::LINK_ROOT))
+        context = {.type = Utils::LINK_ROOT,
+                   .isEditor = false,
+                   .currentSharedDriveType = context.currentSharedDriveType};
+    context.isLink = isLink;
 }
 
 int CloudManager::getChildrenCountByName(QString name) {
@@ -145,6 +162,8 @@ void CloudManager::clear() {
     choices.clear();
     sync.stop();
     editing.clear();
+    permissions.clear();
+    links.close();
     path.clear();
     targetPath.clear();
 }
@@ -166,6 +185,15 @@ void CloudManager::upload(QStringList paths, QString parentHandle, bool isSync) 
         return transfers.upload(activeSdk(), paths, *parent);
     for (const QString& folder : paths)
         sync.add(toFolderPath(toLocalPath(folder)), *parent);
+}
+
+void CloudManager::getRecoveryKey(QString handle, QString path, QString recoveryUrl, QStringList params,
+                                  QStringList values, QString username, QString email) {
+    const PdfReport report{.labels = params, .values = values, .userName = username, .userEmail = email};
+    if (handle.isEmpty())
+        recoveryDocuments.writeForAccount(path, recoveryUrl, report);
+    else
+        recoveryDocuments.writeForSecret(handle, path, report);
 }
 
 QStringList CloudManager::versionsOf(const QStringList& names) const {

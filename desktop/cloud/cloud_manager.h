@@ -1,10 +1,15 @@
 #pragma once
 
 #include "cloud/cloud_browser.h"
+#include "cloud/drive_permissions.h"
 #include "cloud/node_choices.h"
 #include "cloud/node_operations.h"
 #include "cloud/node_transfers.h"
 #include "cloud/picture_cache.h"
+#include "cloud/public_links.h"
+#include "cloud/recovery_documents.h"
+#include "cloud/secret_spaces.h"
+#include "cloud/shared_drives.h"
 #include "corvane/listeners.h"
 #include "sync/file_editing.h"
 #include "sync/folder_sync.h"
@@ -46,6 +51,9 @@ public:
     void beginWork();
     void endWork();
 
+    /// As `orShowError`, and holds the cover until `next` has run.
+    [[nodiscard]] corvane::ActionListener* underCover(Completion next);
+
 signals:
     // Browsing.
     void printChildren(QString parentHandle);
@@ -61,6 +69,15 @@ signals:
 
     /// The shown folder is gone, and only the page knows the view to go back to.
     void homeRequested();
+
+    // Sharing.
+    void permissionsChanged();
+    void contactsChanged();
+    void linkCreated(QString link);
+    void meetingCreated(QString link);
+
+    /// The top of the open link is about to be shown.
+    void linkOpened();
 
     // Changes to the drive.
     void forceLogout();
@@ -101,7 +118,7 @@ public slots:
     ChildType getCurrentNode() { return browser.getCurrentNode(); }
     ContextType getContext() { return browser.context; }
     void setupContext(QString handle);
-    void setupContextLink(bool isLink) { browser.context.isLink = isLink; }
+    void setupContextLink(bool isLink);
     void getNodeByHandle(QString handle);
     void getNodeNameByHandle(QString handle);
     void getNodePath(QString handle, bool isTarget = false);
@@ -133,6 +150,58 @@ public slots:
     void emptyBin() { operations.emptyBin(); }
     void setNodeTag(QString handle, int tag) { operations.setTag(handle, tag); }
     void verifyHash(QString hash, QString localPath) { operations.verifyHash(hash, localPath); }
+
+    // Links.
+    void getNodeLink(QString handle) { links.createForNode(handle); }
+    void getMeetingLink(QString handle) { links.createForMeeting(handle); }
+    void downloadLink(QString link, QString path) { links.download(link, path); }
+    void loginLink(QString link) { links.login(link); }
+    void openLink() { links.reopen(); }
+    QString getOpenLink() { return links.getOpenLink(); }
+
+    // Shared drives.
+    void getSharedDrives(int type) { drives.show(type); }
+    void createSharedDrive(QString parentHandle, QString name) { drives.create(parentHandle, name); }
+    void archiveSharedDrives(QStringList handles) { drives.setArchived(handles, true); }
+    void unarchiveSharedDrives(QStringList handles) { drives.setArchived(handles, false); }
+    void nestSharedDrives(QStringList handles, QString parentHandle, int driveType) {
+        drives.nest(handles, parentHandle, driveType);
+    }
+    void unnestSharedDrives(QStringList handles, int driveType) { drives.unnest(handles, driveType); }
+    void getSharedDrivePermissions(QString handle) { permissions.load(handle); }
+    int getPermissionsCount() { return static_cast<int>(permissions.getRows().size()); }
+    PermissionType getPermission(int idx) { return permissions.getRows().value(idx); }
+    void shareDriveByLink(QString driveHandle, QString accountLink, int accessLevel) {
+        permissions.shareByLink(driveHandle, accountLink, accessLevel);
+    }
+    void shareDriveByHandle(QString driveHandle, QString accountHandle, int accessLevel) {
+        permissions.shareByHandle(driveHandle, accountHandle, accessLevel);
+    }
+    void unshareDrive(QString driveHandle, QString accountHandle) {
+        permissions.unshare(driveHandle, accountHandle);
+    }
+    void createSharedDriveLink(QString handle, int accessLevel) {
+        permissions.createLink(handle, accessLevel);
+    }
+    void deleteLink(QString link, QString sharedDriveHandle) {
+        permissions.deleteLink(link, sharedDriveHandle);
+    }
+
+    // Secret spaces.
+    void getOpenSecrets() { secrets.showOpen(); }
+    void createSecret(QString name, QString password) { secrets.create(name, password); }
+    void openSecret(QString name, QString password) { secrets.open(name, password); }
+    void recoverSecret(QString recoveryKey, QString newName, QString newPassword) {
+        secrets.recover(recoveryKey, newName, newPassword);
+    }
+    void closeSecrets(QStringList handles) { secrets.close(handles); }
+    void closeAllSecrets() { secrets.closeAll(); }
+
+    /// Writes the document of a secret space's key or, without a handle, of the account's, into the folder
+    /// `path`. `params` and `values` are its rows.
+    void getRecoveryKey(QString handle = {}, QString path = {}, QString recoveryUrl = {},
+                        QStringList params = {}, QStringList values = {}, QString username = {},
+                        QString email = {});
 
     // Transfers.
     void upload(QStringList paths, QString parentHandle, bool isSync = false);
@@ -211,6 +280,11 @@ private:
 
 public:
     CloudBrowser browser{*this};
+    PublicLinks links{*this};
+    SharedDrives drives{*this};
+    DrivePermissions permissions{*this};
+    SecretSpaces secrets{*this};
+    RecoveryDocuments recoveryDocuments{*this};
     NodeChoices choices{*this};
     NodeOperations operations{*this};
     NodeTransfers transfers{*this};

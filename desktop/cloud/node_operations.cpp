@@ -163,13 +163,10 @@ void NodeOperations::listBin(const Action& foundRoot) {
 }
 
 void NodeOperations::removeForGood(const corvane::NodeList& nodes) {
-    QStringList handles;
-    for (const auto& node : nodes)
-        handles << toDecimal(node->getHandle());
     const auto step = [](Handle node, ActionListener* listener) {
         Manager::getSdk()->deleteNodeByHandle(node, listener);
     };
-    runChain(manager, {.handles = handles,
+    runChain(manager, {.handles = handlesOf(nodes),
                        .label = "DELETE_NODE",
                        .pendingText = deletingText(),
                        .step = step,

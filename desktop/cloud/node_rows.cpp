@@ -62,6 +62,13 @@ corvane::Handle shownParentOf(const NodeData& node) {
                                                    : node.getParentHandle();
 }
 
+QStringList handlesOf(const corvane::NodeList& nodes) {
+    QStringList handles;
+    for (const auto& node : nodes)
+        handles << toDecimal(node->getHandle());
+    return handles;
+}
+
 bool isInternal(const NodeData& node) {
     return node.getName().starts_with("CRV_");
 }

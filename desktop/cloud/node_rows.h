@@ -12,5 +12,7 @@ ChildType pseudoRootRow(int type, const QString& name);
 /// The folder that shows a node: its parent, or the drive that a shared drive is nested in.
 corvane::Handle shownParentOf(const corvane::NodeData& node);
 
+QStringList handlesOf(const corvane::NodeList& nodes);
+
 /// Whether the program keeps this node for itself, so that no listing shows it.
 bool isInternal(const corvane::NodeData& node);

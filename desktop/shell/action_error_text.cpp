@@ -203,6 +203,21 @@ QString detailedText(const corvane::ActionData& action) {
     if (is(ActionType::CopyNode, Error::Forbidden) && node)
         return QCoreApplication::translate("Manager", "You do not have permission to copy ") +
                toQString(node->getName());
+    const auto isOfLink = [&](Error::Code code) {
+        return is(ActionType::LoginLink, code) || (is(ActionType::Download, code) && action.getLink());
+    };
+    if (isOfLink(Error::WrongParameters))
+        return QCoreApplication::translate("Manager", "The link is incomplete or damaged");
+    if (isOfLink(Error::Cryptographic))
+        return QCoreApplication::translate("Manager", "The key of the link does not open its content");
+    if (is(ActionType::ManageSharedDrives, Error::NotFound) && node && action.getLink())
+        return QCoreApplication::translate("Manager", "The account link is not correct");
+    const auto isOfRecovery = [&](Error::Code code) {
+        return is(ActionType::ManageSecrets, code) && action.getText();
+    };
+    if (isOfRecovery(Error::NotFound) || isOfRecovery(Error::Cryptographic) ||
+        isOfRecovery(Error::WrongParameters))
+        return QCoreApplication::translate("Manager", "The recovery key is not correct");
     if (is(ActionType::JoinLink, Error::NotFound) && action.getLink())
         return QCoreApplication::translate("Manager", "The join link is not available");
     if (is(ActionType::JoinLink, Error::Forbidden) && action.getAccountHandle() != 0)

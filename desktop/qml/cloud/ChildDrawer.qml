@@ -12,17 +12,23 @@ CorvaneDrawer {
     required property int currentRoot
     // Whether the user may change the account's data.
     required property bool canWrite
+    required property var contacts
 
     // Entries as CloudPanel builds them.
     property var pNodeList: []
     property var pContext: cloudManager.getContext()
     property bool pIsEditor: true
     property bool pArchived: false
+    // Of a shared drive: its accounts and its links.
+    property var pPermissions: []
 
     readonly property NodeSyncState sync: NodeSyncState { cloudManager: drawer.cloudManager }
     readonly property var node: pNodeList[0] ?? ({})
     readonly property var handles: pNodeList.map(entry => entry.handle)
     readonly property bool single: pNodeList.length === 1
+    readonly property bool isDrive: single && node.type === Utils.cSHARED_DRIVE
+    readonly property bool isOwnDrive: isDrive && !node.external && !pContext.isLink
+    readonly property bool pShareByLinkVisible: isOwnDrive && canWrite && !pArchived
     readonly property bool pTaggingVisible: single && [Utils.cFILE, Utils.cFOLDER].includes(node.type) && pIsEditor
         && canWrite && ![Utils.cBACKUP_ROOT, Utils.cSHARED_ROOT].includes(pContext.type)
     readonly property var snapshotResults: ({
@@ -32,14 +38,25 @@ CorvaneDrawer {
         [Utils.cE_INCOMPLETE]: qsTr("INCOMPLETE")
     })
 
+    signal recoveryKeyRequested(var space)
+
     function show(entries) {
         pContext = cloudManager.getContext()
         pIsEditor = pContext.isEditor
         pArchived = pContext.isArchived || entries[0].archived
         sync.examine(entries)
         pNodeList = entries
+        pPermissions = []
+        if (isDrive)
+            cloudManager.getSharedDrivePermissions(node.handle)
         tagSelector.select(node.tag ?? Utils.cTAG_UNSET)
         open()
+    }
+
+    function takePermissions() {
+        pPermissions = Array.from({ length: cloudManager.getPermissionsCount() }, (_, i) => cloudManager.getPermission(i))
+        // Of somebody else's drive, the service names only the user's own access.
+        pIsEditor = isOwnDrive || pPermissions[pPermissions.length - 1]?.accessLevel === Utils.cRW_ACCESS
     }
 
     // How many files of the shown folder an entry stands for.
@@ -56,6 +73,22 @@ CorvaneDrawer {
     pMargin: Constants.scaled(22)
 
     onClosed: pNodeList = []
+
+    Connections {
+        target: drawer.cloudManager
+
+        function onPermissionsChanged() {
+            if (drawer.isDrive)
+                drawer.takePermissions()
+        }
+
+        // The rights in a shared drive arrive after its listing.
+        function onContextChanged() {
+            drawer.pContext = drawer.cloudManager.getContext()
+            if (!drawer.isDrive)
+                drawer.pIsEditor = drawer.pContext.isEditor
+        }
+    }
 
     SelectionSummary {
         readonly property bool isSnapshot: drawer.node.type === Utils.cSNAPSHOT
@@ -78,7 +111,7 @@ CorvaneDrawer {
     ActionGrid {
         Layout.alignment: Qt.AlignHCenter
         Layout.topMargin: Constants.scaled(12)
-        pActions: rules.offered.map(name => actions.table[name]).filter(action => action)
+        pActions: rules.offered.map(name => actions.table[name] ?? sharing.table[name]).filter(action => action)
     }
 
     TitleText { Layout.topMargin: Constants.scaled(8); visible: drawer.pTaggingVisible; text: qsTr("Tagging") }
@@ -93,7 +126,14 @@ CorvaneDrawer {
         onActivatedSignal: drawer.cloudManager.setNodeTag(drawer.node.handle, currentIndex)
     }
 
+    CollaborationLinks {
+        visible: drawer.pShareByLinkVisible
+        drawer: drawer
+        onShareRequested: link => sharing.showLink(link)
+    }
+
     Spacer {
+        SharingActions { id: sharing; drawer: drawer; closing: actions.closing }
         NodeActionRules { id: rules; drawer: drawer }
         NodeActions { id: actions; drawer: drawer }
     }

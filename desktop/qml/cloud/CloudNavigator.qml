@@ -11,16 +11,23 @@ QtObject {
     // A root that is no node has open, which shows its view.
     readonly property var pRootNodeList: [
         { id: Utils.cCLOUD_ROOT, name: qsTr("Cloud Drive"), icon: "cloud" },
+        { id: Utils.cSHARED_DRIVES_ROOT, name: qsTr("Shared Drives"), icon: "users",
+          open: () => cloudManager.getSharedDrives(tab.driveType) },
+        { id: Utils.cSECRETS_ROOT, name: qsTr("Secret Spaces"), icon: "lock", open: () => cloudManager.getOpenSecrets() },
         { id: Utils.cBACKUP_ROOT, name: qsTr("Backups"), icon: "backup" },
+        { id: Utils.cLINK_ROOT, name: qsTr("Corvane Link"), icon: "link",
+          open: () => cloudManager.setupLinkAsCurrentNode() },
         { id: Utils.cRUBBISH_ROOT, name: qsTr("Recycle Bin"), icon: "bin" }
     ]
 
-    // A tab without a handle shows its root.
+    // A tab without a handle shows its root. Below the link root it shows the open link, unless it has gone to the
+    // user's own shared items.
     property var pTabs: [newTab(Utils.cCLOUD_ROOT)]
     property int pCurrentTab: 0
     readonly property var tab: pTabs[pCurrentTab] ?? pTabs[0]
     readonly property int pCurrentRoot: tab.root
     property var pCurrentNode: cloudManager.getCurrentNode()
+    property var pContext: cloudManager.getContext()
     property int pCurrentTag: -1
 
     readonly property Connections managerSignals: Connections {
@@ -29,7 +36,18 @@ QtObject {
         function onSetupCurrentNode() {
             const node = navigator.cloudManager.getCurrentNode()
             navigator.pCurrentNode = node
+            navigator.pContext = navigator.cloudManager.getContext()
             navigator.changeTab({ handle: node.handle, name: node.name })
+            if (navigator.rootEntry(node.type)?.open)
+                navigator.changeTab({ root: node.type })
+        }
+
+        function onContextChanged() {
+            navigator.pContext = navigator.cloudManager.getContext()
+        }
+
+        function onLinkOpened() {
+            navigator.changeTab({ root: Utils.cLINK_ROOT, inSharedItems: false })
         }
 
         function onHomeRequested() {
@@ -42,7 +60,7 @@ QtObject {
     }
 
     function newTab(root) {
-        return { root, handle: "", name: "", search: "" }
+        return { root, handle: "", name: "", search: "", driveType: Utils.cSD_INTERNAL, inSharedItems: false }
     }
 
     function changeTab(changes) {
@@ -51,7 +69,7 @@ QtObject {
 
     function getChildrenByCurrentTab() {
         searcher.text = tab.search
-        cloudManager.setupContextLink(tab.root === Utils.cLINK_ROOT)
+        cloudManager.setupContextLink(tab.root === Utils.cLINK_ROOT && !tab.inSharedItems)
         if (tab.handle)
             cloudManager.getChildren(tab.handle, cloudManager.order)
         else if (rootEntry(tab.root).open)
@@ -64,12 +82,22 @@ QtObject {
     function goTo(root, handle) {
         if (!handle || root !== pCurrentRoot)
             pCurrentTag = -1
-        changeTab({ root, handle: handle ?? "", search: "" })
+        changeTab({ root, handle: handle ?? "", search: "", inSharedItems: Boolean(handle) && tab.inSharedItems })
         getChildrenByCurrentTab()
     }
 
     function goHome() {
         goTo(pCurrentRoot)
+    }
+
+    function showDrives(driveType) {
+        changeTab({ driveType })
+        goTo(Utils.cSHARED_DRIVES_ROOT)
+    }
+
+    function showSharedItems() {
+        changeTab({ inSharedItems: true })
+        cloudManager.getSharedItems()
     }
 
     function goToParent() {
@@ -85,7 +113,7 @@ QtObject {
     }
 
     function addTab() {
-        pTabs = pTabs.concat([newTab(pCurrentRoot)])
+        pTabs = pTabs.concat([Object.assign(newTab(pCurrentRoot), { driveType: tab.driveType })])
         selectTab(pTabs.length - 1)
     }
 

@@ -8,6 +8,8 @@ Item {
     required property var cloudManager
     required property var corvaneHeader
     required property var downloadDialog
+    property var downloadKeyDialog
+    property var pContacts: []
     property int pAccessLevel: Utils.cRW_ACCESS
     property bool pIsCloud: true
     property alias pAccount: gauge.pAccount
@@ -125,6 +127,7 @@ Item {
                     editPopups.edit(entry.handle)
             }
             onOptionsRequested: entries => childDrawer.show(entries)
+            onLinkDownloadRequested: link => page.downloadDialog.askForLink(link)
             onDropped: paths => uploadDialogs.upload(paths, navigator.pCurrentNode.handle)
         }
 
@@ -165,5 +168,11 @@ Item {
         currentNode: navigator.pCurrentNode
         currentRoot: navigator.pCurrentRoot
         canWrite: page.pAccessLevel === Utils.cRW_ACCESS
+        contacts: page.pContacts
+        onRecoveryKeyRequested: space => {
+            page.downloadKeyDialog.pNodeHandle = space.handle
+            page.downloadKeyDialog.pNode = space
+            page.downloadKeyDialog.open()
+        }
     }
 }

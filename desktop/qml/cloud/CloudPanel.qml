@@ -9,6 +9,8 @@ ColumnLayout {
     required property CloudNavigator navigator
     readonly property string search: visible ? navigator.searcher.text : ""
     readonly property int tag: navigator.pCurrentTag
+    readonly property int shownType: navigator.pCurrentNode.type
+    readonly property bool pOpenLink: shownType === Utils.cLINK_ROOT
     // What printChildren last named.
     property string shownId
 
@@ -16,6 +18,7 @@ ColumnLayout {
     signal fileOpened(var entry)
     signal dropped(var paths)
     signal statusRequested()
+    signal linkDownloadRequested(string link)
 
     // A row, as the view and the node drawer read it.
     function toEntry(row) {
@@ -125,19 +128,49 @@ ColumnLayout {
                 }
             }
 
+            LinkPanel {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                visible: panel.pOpenLink
+                cloudManager: panel.cloudManager
+                onDownloadRequested: link => panel.linkDownloadRequested(link)
+                onSharedItemsRequested: panel.navigator.showSharedItems()
+            }
+
             NodeView {
                 id: view
 
                 objectName: "cloudView"
+                visible: !panel.pOpenLink
                 pCaption: panel.tagCaption()
-                pEmptyText: qsTr("Click here to show item options...")
+                pEmptyText: panel.shownType === Utils.cSECRETS_ROOT ? qsTr("Click here to open a new secret space...")
+                                                                    : qsTr("Click here to show item options...")
                 pAcceptsDrops: Boolean(panel.navigator.pCurrentNode.handle)
+                               && ![Utils.cLINK_ROOT, Utils.cSHARED_ROOT].includes(panel.navigator.pContext.type)
                 onPageRequested: page => panel.printChildren(page)
                 onOptionsRequested: entries => panel.optionsRequested(entries)
                 onEmptyClicked: panel.openOptionsPanel()
                 onDropped: paths => panel.dropped(paths)
                 onOpened: entry => entry.type === Utils.cFILE
                           ? panel.fileOpened(entry) : panel.navigator.goTo(panel.navigator.pCurrentRoot, entry.handle)
+
+                CorvaneComboBox {
+                    readonly property int driveType: panel.navigator.tab.driveType
+
+                    objectName: "driveType"
+                    implicitWidth: Constants.scaled(185)
+                    implicitHeight: Constants.scaled(35)
+                    visible: panel.shownType === Utils.cSHARED_DRIVES_ROOT
+                    // In the order of the types' numbers.
+                    pSelectorList: [{ name: qsTr("My drives") }, { name: qsTr("Shared with me") },
+                                    { name: qsTr("Archived drives") }]
+                    onDriveTypeChanged: {
+                        select(driveType)
+                        panel.shownId = ""
+                    }
+                    onPSelectorListChanged: select(driveType)
+                    onActivatedSignal: panel.navigator.showDrives(currentIndex)
+                }
             }
         }
     }

@@ -1,20 +1,36 @@
 import QtQuick
 
-// Asks where the nodes of pNodeList go, and downloads them.
+// Asks where the nodes of pNodeList go, or what pLink leads to, and downloads that.
 CorvaneFolderDialog {
     required property var cloudManager
     property var pNodeList: []
+    property string pLink
 
     function askFor(nodes) {
+        forget()
         pNodeList = nodes
         open()
     }
 
+    function askForLink(link) {
+        forget()
+        pLink = link
+        open()
+    }
+
+    function forget() {
+        pNodeList = []
+        pLink = ""
+    }
+
     acceptLabel: qsTr("Download here")
     pInitialFolder: cloudManager.getDesktopPath()
-    onRejected: pNodeList = []
+    onRejected: forget()
     onAcceptedSignal: {
-        cloudManager.download(pNodeList.map(node => node.handle), path)
-        pNodeList = []
+        if (pLink)
+            cloudManager.downloadLink(pLink, path)
+        else
+            cloudManager.download(pNodeList.map(node => node.handle), path)
+        forget()
     }
 }

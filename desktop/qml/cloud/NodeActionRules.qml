@@ -14,7 +14,7 @@ QtObject {
         if (!drawer.sync.isKnown)
             return ""
         if (context.type === Utils.cLINK_ROOT)
-            return "download"
+            return drawer.node.handle ? "download" : ""
         return drawer.single ? forOne() : forSeveral()
     }
 
