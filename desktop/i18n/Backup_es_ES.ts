@@ -731,14 +731,6 @@
         <translation>INCOMPLETA</translation>
     </message>
     <message>
-        <source> and %1 more.</source>
-        <translation> y %1 más.</translation>
-    </message>
-    <message>
-        <source> nodes</source>
-        <translation> elementos</translation>
-    </message>
-    <message>
         <source>Tagging</source>
         <translation>Etiqueta</translation>
     </message>
@@ -949,6 +941,70 @@
         <source>Delete failed</source>
         <translation>No se ha podido eliminar</translation>
     </message>
+    <message>
+        <source>Drive shared successfully</source>
+        <translation>Unidad compartida correctamente</translation>
+    </message>
+    <message>
+        <source>Drive unshared successfully</source>
+        <translation>La unidad ha dejado de compartirse</translation>
+    </message>
+    <message>
+        <source>Link deleted successfully</source>
+        <translation>Enlace eliminado correctamente</translation>
+    </message>
+    <message>
+        <source>Link downloaded successfully</source>
+        <translation>Enlace descargado correctamente</translation>
+    </message>
+    <message>
+        <source>Corvane is a service platform based on a secure cloud with end-to-end encryption. Therefore it is impossible for us or anyone else who might log into our systems to access your account data without your password, which is never sent to our servers. This provides an extremely high level of security and privacy. However, it also means that if you forget your account password, we cannot help you recover it. The recovery key contained in this document will allow you to access your account in case you forget your password.</source>
+        <translation>Corvane es una plataforma de servicios basada en una nube segura con cifrado de extremo a extremo. Por eso ni nosotros ni nadie que pudiera entrar en nuestros sistemas puede acceder a los datos de tu cuenta sin tu contraseña, que nunca se envía a nuestros servidores. Esto ofrece un nivel de seguridad y privacidad muy alto. Sin embargo, también significa que, si olvidas la contraseña de tu cuenta, no podremos ayudarte a recuperarla. La clave de recuperación de este documento te permitirá acceder a tu cuenta si olvidas la contraseña.</translation>
+    </message>
+    <message>
+        <source>Corvane is a service platform based on a secure cloud with end-to-end encryption. For that reason it is impossible, both for us and for anyone who could get into our systems, to access the data in your private space without the password of that space, which is never sent to our servers This provides an extremely high level of security and privacy. However, it also means that if you forget your private space password, we cannot help you recover it. The recovery key contained in this document will allow you to access your private space in case you forget your password.</source>
+        <translation>Corvane es una plataforma de servicios basada en una nube segura con cifrado de extremo a extremo. Por eso ni nosotros ni nadie que pudiera entrar en nuestros sistemas puede acceder a los datos de tu espacio privado sin su contraseña, que nunca se envía a nuestros servidores. Esto ofrece un nivel de seguridad y privacidad muy alto. Sin embargo, también significa que, si olvidas la contraseña de tu espacio privado, no podremos ayudarte a recuperarla. La clave de recuperación de este documento te permitirá acceder a tu espacio privado si olvidas la contraseña.</translation>
+    </message>
+    <message>
+        <source>RECOVERY KEY</source>
+        <translation>CLAVE DE RECUPERACIÓN</translation>
+    </message>
+    <message>
+        <source>User Recovery Key</source>
+        <translation>Clave de recuperación de usuario</translation>
+    </message>
+    <message>
+        <source>Secret Space Recovery Key: </source>
+        <translation>Clave de recuperación del espacio secreto: </translation>
+    </message>
+    <message>
+        <source>Secret Spaces</source>
+        <translation>Espacios secretos</translation>
+    </message>
+    <message>
+        <source>The name must not include special characters</source>
+        <translation>El nombre no puede incluir caracteres especiales</translation>
+    </message>
+    <message>
+        <source>Shared drive </source>
+        <translation>Unidad compartida </translation>
+    </message>
+    <message>
+        <source>Shared drives archived successfully</source>
+        <translation>Unidades compartidas archivadas correctamente</translation>
+    </message>
+    <message>
+        <source>Shared drives unarchived successfully</source>
+        <translation>Unidades compartidas desarchivadas correctamente</translation>
+    </message>
+    <message>
+        <source>Shared drives nested successfully</source>
+        <translation>Unidades compartidas anidadas correctamente</translation>
+    </message>
+    <message>
+        <source>Shared drives unnested successfully</source>
+        <translation>Unidades compartidas desanidadas correctamente</translation>
+    </message>
 </context>
 <context>
     <name>CloudNavigator</name>
@@ -963,6 +1019,18 @@
     <message>
         <source>Recycle Bin</source>
         <translation>Papelera</translation>
+    </message>
+    <message>
+        <source>Shared Drives</source>
+        <translation>Unidades compartidas</translation>
+    </message>
+    <message>
+        <source>Secret Spaces</source>
+        <translation>Espacios secretos</translation>
+    </message>
+    <message>
+        <source>Corvane Link</source>
+        <translation>Link de Corvane</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1077,57 @@
     <message>
         <source>Sync status</source>
         <translation>Estado de sincronización</translation>
+    </message>
+    <message>
+        <source>Click here to open a new secret space...</source>
+        <translation>Haz clic aquí para abrir un espacio secreto...</translation>
+    </message>
+    <message>
+        <source>My drives</source>
+        <translation>Mis unidades</translation>
+    </message>
+    <message>
+        <source>Shared with me</source>
+        <translation>Compartidas conmigo</translation>
+    </message>
+    <message>
+        <source>Archived drives</source>
+        <translation>Unidades archivadas</translation>
+    </message>
+</context>
+<context>
+    <name>CollaborationLinks</name>
+    <message>
+        <source>Collaboration links</source>
+        <translation>Enlaces de colaboración</translation>
+    </message>
+    <message>
+        <source>Read only</source>
+        <translation>Solo lectura</translation>
+    </message>
+    <message>
+        <source>Read-only collaboration link...</source>
+        <translation>Enlace de solo lectura...</translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <source>Editor collaboration link...</source>
+        <translation>Enlace de edición...</translation>
+    </message>
+    <message>
+        <source>Create link</source>
+        <translation>Crear enlace</translation>
+    </message>
+    <message>
+        <source>Share link</source>
+        <translation>Compartir enlace</translation>
+    </message>
+    <message>
+        <source>Delete link</source>
+        <translation>Eliminar enlace</translation>
     </message>
 </context>
 <context>
@@ -1416,6 +1535,49 @@
     <message>
         <source>Download</source>
         <translation>Descargar</translation>
+    </message>
+</context>
+<context>
+    <name>LinkPanel</name>
+    <message>
+        <source>Corvane Link</source>
+        <translation>Link de Corvane</translation>
+    </message>
+    <message>
+        <source>Copy and paste a Corvane Link to start your file download or browse through folders or shared drives via link. If you have several tabs open, the same link will remain open in all of them, since only one open link is allowed.</source>
+        <translation>Copia y pega un enlace de Corvane para descargar un archivo o para explorar una carpeta o una unidad compartida. Si tienes varias pestañas abiertas, todas mostrarán el mismo enlace, ya que solo puede haber uno abierto.</translation>
+    </message>
+    <message>
+        <source>Copy and paste a Corvane Link here:</source>
+        <translation>Copia y pega aquí un enlace de Corvane:</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Shared items</source>
+        <translation>Elementos compartidos</translation>
+    </message>
+    <message>
+        <source>Here you can see all the folders you have shared via link.</source>
+        <translation>Aquí puedes ver todas las carpetas que has compartido mediante enlace.</translation>
+    </message>
+    <message>
+        <source>Show shared items</source>
+        <translation>Ver elementos compartidos</translation>
+    </message>
+    <message>
+        <source>Change link</source>
+        <translation>Cambiar enlace</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the link? If you have transfers in progress for this link, they will be automatically cancelled.</source>
+        <translation>¿Seguro que quieres cambiar de enlace? Las transferencias en curso de este enlace se cancelarán automáticamente.</translation>
     </message>
 </context>
 <context>
@@ -2248,6 +2410,18 @@
         <source>Date:</source>
         <translation>Fecha:</translation>
     </message>
+    <message>
+        <source>The link is incomplete or damaged</source>
+        <translation>El enlace está incompleto o dañado</translation>
+    </message>
+    <message>
+        <source>The key of the link does not open its content</source>
+        <translation>La clave del enlace no abre su contenido</translation>
+    </message>
+    <message>
+        <source>The recovery key is not correct</source>
+        <translation>La clave de recuperación no es correcta</translation>
+    </message>
 </context>
 <context>
     <name>MonthView</name>
@@ -2433,6 +2607,56 @@
     </message>
 </context>
 <context>
+    <name>PermissionRow</name>
+    <message>
+        <source>Editor</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <source>Read only</source>
+        <translation>Solo lectura</translation>
+    </message>
+    <message>
+        <source>Share drive</source>
+        <translation>Compartir unidad</translation>
+    </message>
+    <message>
+        <source>Delete permission</source>
+        <translation>Eliminar permiso</translation>
+    </message>
+</context>
+<context>
+    <name>PermissionsDrawer</name>
+    <message>
+        <source>Manage permissions</source>
+        <translation>Gestionar permisos</translation>
+    </message>
+    <message>
+        <source>Choose one of your contacts, or paste the link or id of a Corvane account.</source>
+        <translation>Elige uno de tus contactos, o pega el enlace o el id de una cuenta de Corvane.</translation>
+    </message>
+    <message>
+        <source>Close without saving</source>
+        <translation>Cerrar sin guardar</translation>
+    </message>
+    <message>
+        <source>Some changes have not been committed. Are you sure you want to close? If you close, any unsaved changes will be lost.</source>
+        <translation>Hay cambios sin confirmar. ¿Seguro que quieres cerrar? Si cierras, se perderán los cambios no guardados.</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>Cerrar de todos modos</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Add permission</source>
+        <translation>Añadir permiso</translation>
+    </message>
+</context>
+<context>
     <name>RenamePopup</name>
     <message>
         <source>Rename device</source>
@@ -2502,6 +2726,53 @@
     <message>
         <source>This schedule has no runs.</source>
         <translation>Esta programación no tiene ejecuciones.</translation>
+    </message>
+</context>
+<context>
+    <name>SecretDrawer</name>
+    <message>
+        <source>Create Secret</source>
+        <translation>Crear secreto</translation>
+    </message>
+    <message>
+        <source>Open Secret</source>
+        <translation>Abrir secreto</translation>
+    </message>
+    <message>
+        <source>New name...</source>
+        <translation>Nuevo nombre...</translation>
+    </message>
+    <message>
+        <source>Name...</source>
+        <translation>Nombre...</translation>
+    </message>
+    <message>
+        <source>New password...</source>
+        <translation>Nueva contraseña...</translation>
+    </message>
+    <message>
+        <source>Password...</source>
+        <translation>Contraseña...</translation>
+    </message>
+    <message>
+        <source>Secret Space recovery key...</source>
+        <translation>Clave de recuperación del espacio secreto...</translation>
+    </message>
+    <message>
+        <source>Open Secret Space without Recovery Key...</source>
+        <translation>Abrir el espacio secreto sin clave de recuperación...</translation>
+    </message>
+    <message>
+        <source>I forgot my credentials...</source>
+        <translation>He olvidado mis credenciales...</translation>
+    </message>
+    <message>
+        <source>Secret Spaces are areas of your cloud with a double layer of security. Remember to save the name of the folder and its password. Make sure you also save your Secret Space recovery key if you don&apos;t want to lose access to the folder if you forget your credentials.</source>
+        <translation>Los espacios secretos son zonas de tu nube con una doble capa de seguridad. Recuerda guardar el nombre de la carpeta y su contraseña. Guarda también la clave de recuperación del espacio secreto para no perder el acceso a la carpeta si olvidas tus credenciales.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -2591,6 +2862,141 @@
     <message>
         <source>Set payment</source>
         <translation>Configurar el pago</translation>
+    </message>
+</context>
+<context>
+    <name>SharingActions</name>
+    <message>
+        <source>Share</source>
+        <translation>Compartir</translation>
+    </message>
+    <message>
+        <source>Join meeting</source>
+        <translation>Unirse a la reunión</translation>
+    </message>
+    <message>
+        <source>Manage permissions</source>
+        <translation>Gestionar permisos</translation>
+    </message>
+    <message>
+        <source>Create Shared Drive</source>
+        <translation>Crear unidad compartida</translation>
+    </message>
+    <message>
+        <source>Shared Drive name...</source>
+        <translation>Nombre de la unidad compartida...</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>Folder name...</source>
+        <translation>Nombre de la carpeta...</translation>
+    </message>
+    <message>
+        <source>Nest</source>
+        <translation>Anidar</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archivar</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Recuperar</translation>
+    </message>
+    <message>
+        <source>Create Secret</source>
+        <translation>Crear secreto</translation>
+    </message>
+    <message>
+        <source>Open Secret</source>
+        <translation>Abrir secreto</translation>
+    </message>
+    <message>
+        <source>Get Recovery Key</source>
+        <translation>Obtener clave de recuperación</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Close all</source>
+        <translation>Cerrar todos</translation>
+    </message>
+    <message>
+        <source>Share node</source>
+        <translation>Compartir elemento</translation>
+    </message>
+    <message>
+        <source>You can copy the link to share it or open it in a web browser.</source>
+        <translation>Puedes copiar el enlace para compartirlo o abrirlo en un navegador.</translation>
+    </message>
+    <message>
+        <source>Go to link</source>
+        <translation>Ir al enlace</translation>
+    </message>
+    <message>
+        <source>Copy URL</source>
+        <translation>Copiar URL</translation>
+    </message>
+    <message>
+        <source>The meeting will open in your web browser.</source>
+        <translation>La reunión se abrirá en tu navegador.</translation>
+    </message>
+    <message>
+        <source>Open meeting</source>
+        <translation>Abrir reunión</translation>
+    </message>
+    <message>
+        <source>Create shared drive</source>
+        <translation>Crear unidad compartida</translation>
+    </message>
+    <message>
+        <source>Enter a name for the shared drive.</source>
+        <translation>Escribe un nombre para la unidad compartida.</translation>
+    </message>
+    <message>
+        <source>Name your folder and select whether you want to use it as a shared drive. Shared drives are folders in which you can collaborate with other Corvane users, or with third parties through their link.</source>
+        <translation>Da un nombre a la carpeta y elige si quieres usarla como unidad compartida. Las unidades compartidas son carpetas en las que puedes colaborar con otros usuarios de Corvane, o con terceros mediante su enlace.</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>Shared drive</source>
+        <translation>Unidad compartida</translation>
+    </message>
+    <message>
+        <source>Archive shared drive</source>
+        <translation>Archivar unidad compartida</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to archive %1 shared drive(s)?</source>
+        <translation>¿Seguro que quieres archivar %1 unidad(es) compartida(s)?</translation>
+    </message>
+    <message>
+        <source>Unarchive shared drive</source>
+        <translation>Desarchivar unidad compartida</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to unarchive %1 shared drive(s)?</source>
+        <translation>¿Seguro que quieres desarchivar %1 unidad(es) compartida(s)?</translation>
+    </message>
+    <message>
+        <source>Unarchive</source>
+        <translation>Desarchivar</translation>
+    </message>
+    <message>
+        <source>Nest shared drive</source>
+        <translation>Anidar unidad compartida</translation>
+    </message>
+    <message>
+        <source>Nest to: </source>
+        <translation>Anidar en: </translation>
     </message>
 </context>
 <context>
