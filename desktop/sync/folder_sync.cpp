@@ -114,10 +114,12 @@ void FolderSync::cleanResync() {
     idleTicks = 0;
     registry.load();
     for (const QString& path : SyncRegistry::paths()) {
-        if (registry.handleOf(path) && QFileInfo(path).isDir())
-            findOrAdd(path).check();
-        else
+        if (!registry.handleOf(path) || !QFileInfo(path).isDir())
             forget(path);
+        else if (SyncRegistry::isDiskAway(path))
+            folders.erase(path);
+        else
+            findOrAdd(path).check();
     }
     announceEvents();
 }

@@ -3,9 +3,18 @@
 #include "shell/manager.h"
 #include "shell/settings.h"
 
+#include <QStorageInfo>
 #include <QUrl>
 
 using corvane::Handle;
+
+namespace {
+
+QString diskKey(const QString& path) {
+    return keyForPath("CRV_SYNC_DISK_", path);
+}
+
+} // namespace
 
 QString keyForPath(const QString& prefix, const QString& path) {
     return prefix + QString::fromLatin1(QUrl::toPercentEncoding(path));
@@ -38,6 +47,7 @@ void SyncRegistry::add(const QString& path, Handle folder) {
     const Handle previous = handleOf(path);
     removeHash(path);
     Manager::setSetting(setting::syncPrefix + toDecimal(folder), path);
+    Manager::setSetting(diskKey(path), QStorageInfo(path).rootPath());
     removeHandle(previous);
     syncMap[folder] = path;
     if (!paths().contains(path))
@@ -50,11 +60,17 @@ void SyncRegistry::remove(const QString& path) {
     Manager::setSetting(setting::syncFolders, remaining);
     removeHandle(handleOf(path));
     removeHash(path);
+    Manager::settings().remove(diskKey(path));
 }
 
 void SyncRegistry::removeHandle(Handle folder) {
     if (syncMap.remove(folder))
         Manager::settings().remove(setting::syncPrefix + toDecimal(folder));
+}
+
+bool SyncRegistry::isDiskAway(const QString& path) {
+    const QString mountPoint = Manager::getSetting(diskKey(path)).toString();
+    return !mountPoint.isEmpty() && QStorageInfo(mountPoint).rootPath() != mountPoint;
 }
 
 QByteArray SyncRegistry::hashOf(const QString& path) {

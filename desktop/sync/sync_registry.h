@@ -25,6 +25,10 @@ public:
     void add(const QString& path, corvane::Handle folder);
     void remove(const QString& path);
 
+    /// Whether the disk that held the folder at its last upload is unmounted. What then lies at the path is
+    /// not the folder.
+    static bool isDiskAway(const QString& path);
+
     /// The hash of the local folder, stored only while the cloud copy is known to match it.
     static QByteArray hashOf(const QString& path);
     static void storeHash(const QString& path, const QByteArray& hash);

@@ -44,7 +44,7 @@ void SyncedFolder::takeHash(const QByteArray& hash, bool resync, bool saveHash) 
         if (saveHash && !hasChanged)
             SyncRegistry::storeHash(path, hash);
     } else if (QDir(path).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
-        // That is what a mount point looks like without its disk.
+        // More likely a folder that was lost and made again than the wish for an empty copy.
         LOG_WARN("The cloud copy of {} is kept, since the folder is empty", path.toStdString());
     } else if (!uploading) {
         wantedUpload = WantedUpload{.hash = saveHash ? hash : QByteArray()};

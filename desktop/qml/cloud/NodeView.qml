@@ -204,11 +204,18 @@ ColumnLayout {
             text: view.selection.length + qsTr(" items")
             pSize: 11
             color: Constants.cMUTED_COLOR
+
+            // Not a cell of the row, which would miss an item that appears while it is being laid out.
+            ColumnSlider {
+                id: columnSlider
+
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                visible: view.pGridMode && view.isWide
+            }
         }
 
         RowLayout { id: footerSlot; Layout.fillWidth: false }
-
-        ColumnSlider { id: columnSlider; visible: view.pGridMode && view.isWide }
 
         ToolButtons {
             pFocusBehaviour: true

@@ -26,7 +26,7 @@ CorvaneDrawer {
         rename: { name: qsTr("Rename"), icon: "edit", forOne: true, run: () => renamePopup.ask(node.name, node.name) },
         move: { name: qsTr("Move"), icon: "move", run: () => movePopup.open() },
         copy: { name: qsTr("Copy"), icon: "copy", run: () => copyPopup.open() },
-        delete: { name: qsTr("Delete"), icon: "delete", danger: true, run: () => deletePopup.open() }
+        delete: { name: qsTr("Delete"), icon: "bin", danger: true, run: () => deletePopup.open() }
     })
 
     function show(entries) {

@@ -119,7 +119,7 @@ TEST_F(Resync, AFolderThatVanishesLeavesItsCloudCopyWhole) {
     waitUntil([&] { return cloud().getNextSyncEvents().isEmpty(); });
     expectWhole(copy, original);
 
-    // As the mount point of a disk that is away.
+    // Made again, without its content.
     fs::create_directory(work);
     reopen();
     waitUntil([&] { return cloud().sync.isIntact(workPath); });
@@ -134,6 +134,23 @@ TEST_F(Resync, AFolderThatVanishesLeavesItsCloudCopyWhole) {
     EXPECT_EQ(SyncRegistry::paths(), QStringList());
     EXPECT_EQ(registered(), 0);
     expectWhole(copy, original);
+}
+
+TEST_F(Resync, WhatLiesAtTheMountPointOfAnAbsentDiskIsNotTheFolder) {
+    const QString diskKey = keyForPath("CRV_SYNC_DISK_", workPath);
+    const QVariant mountPoint = Manager::getSetting(diskKey);
+    quit();
+    store(diskKey, toQString(work.native()));
+    fs::remove_all(work);
+    write("stray.txt", "stray");
+    reopen();
+    EXPECT_FALSE(cloud().sync.isIntact(workPath));
+    EXPECT_TRUE(cloud().isWatchedFolder(workPath));
+    expectWhole(copy, original);
+
+    store(diskKey, mountPoint);
+    cloud().doCleanResync();
+    expectMirrored();
 }
 
 TEST_F(Resync, DeletingAFolderAboveItInThePanelEndsTheSyncFirst) {
