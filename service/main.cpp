@@ -1,5 +1,7 @@
 #include "service/service.h"
 
+#include <malloc.h>
+
 #include <csignal>
 #include <fstream>
 #include <iostream>
@@ -27,6 +29,13 @@ std::unique_ptr<Service> startIn(const std::filesystem::path& folder) {
     return service;
 }
 
+/// Otherwise the heap of each connection's thread grows page by page, and shrinks after each chunk.
+void keepHeapReserve() {
+    constexpr int reserve = 64 << 20;
+    mallopt(M_TOP_PAD, reserve);
+    mallopt(M_MMAP_THRESHOLD, reserve / 2);
+}
+
 } // namespace
 
 int main(int count, char** arguments) {
@@ -34,6 +43,8 @@ int main(int count, char** arguments) {
         std::cerr << "Usage: corvane-service DATA_DIR\n";
         return 2;
     }
+
+    keepHeapReserve();
 
     // Blocked before any thread starts, so that only sigwait takes them.
     sigset_t stopSignals;

@@ -17,6 +17,13 @@ Context::Context(const Options& options)
       database(dataFolder / "service.db") {}
 
 void Context::transact(const std::function<void(Database&)>& work) {
+    transactQuietly([&](Database& database) {
+        afterCommit([this] { committed.notify_all(); });
+        work(database);
+    });
+}
+
+void Context::transactQuietly(const std::function<void(Database&)>& work) {
     std::vector<std::function<void()>> due;
     {
         const std::scoped_lock lock(mutex);
@@ -32,7 +39,6 @@ void Context::transact(const std::function<void(Database&)>& work) {
         }
         due.swap(effects);
     }
-    committed.notify_all();
     for (const auto& effect : due)
         effect();
 }

@@ -31,6 +31,9 @@ public:
     /// work and is passed on. Transactions do not nest.
     void transact(const std::function<void(Database&)>& work);
 
+    /// The same for work that no `waitUntil` depends on, so nobody is woken.
+    void transactQuietly(const std::function<void(Database&)>& work);
+
     /// Inside a transaction: runs `work` and undoes it alone if it throws.
     void attempt(const std::function<void()>& work);
 

@@ -3,8 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
+#include <cstring>
 #include <memory>
 #include <system_error>
 
@@ -47,7 +47,7 @@ bool transfer(auto operation, const std::filesystem::path& file, int flags, auto
 void writeBlobFile(const std::filesystem::path& file, std::uint64_t offset, std::string_view bytes) {
     constexpr int flags = O_WRONLY | O_CREAT;
     if (isWholeBlock(offset, bytes.size())) {
-        std::ranges::copy(bytes, threadBlock());
+        std::memcpy(threadBlock(), bytes.data(), blockSize);
         if (transfer(::pwrite, file, flags | O_DIRECT, threadBlock(), offset, blockSize))
             return;
     }

@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include <thread>
+
 namespace corvane::service {
 namespace {
 
@@ -20,6 +22,8 @@ constexpr std::uint64_t firstStatus = 1;
 constexpr std::uint64_t eventsKept = 10'000;
 /// Clients give a poll up after 40 seconds.
 constexpr std::chrono::seconds pollTime{30};
+/// Changes come in runs. One answer serves for all within this time, where each would cost a poll of its own.
+constexpr std::chrono::milliseconds gatheringTime{25};
 constexpr std::string_view pollEndpoint = "events";
 
 flatbuffers::Offset<GetEventsResponse> getEvents(Call& call, const GetEventsMessage& message,
@@ -55,6 +59,8 @@ Reply poll(Context& context, const Post& post) {
     });
     if (behindOrEnded && !caller)
         return {Status::Forbidden, {}};
+    if (behindOrEnded)
+        std::this_thread::sleep_for(gatheringTime);
     return {Status::Ok, behindOrEnded ? "1" : "0"};
 }
 

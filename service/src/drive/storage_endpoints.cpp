@@ -53,10 +53,10 @@ Reply upload(Context& context, const Post& post) {
     };
 
     bool wanted = false;
-    context.transact([&](Database& database) { wanted = admit(BlobStore(context, database)); });
+    context.transactQuietly([&](Database& database) { wanted = admit(BlobStore(context, database)); });
     if (wanted) {
         writeBlobFile(BlobStore::fileOf(context, blob->handle), range->offset, post.body);
-        context.transact([&](Database& database) {
+        context.transactQuietly([&](Database& database) {
             if (BlobStore blobs(context, database); admit(blobs))
                 blobs.receive(*blob, range->offset, range->length);
         });
@@ -69,7 +69,7 @@ Reply upload(Context& context, const Post& post) {
 
 Reply download(Context& context, const Post& post) {
     std::optional<Blob> blob;
-    context.transact([&](Database& database) {
+    context.transactQuietly([&](Database& database) {
         blob = BlobStore(context, database).findDownload(keyOf(post.path), context.switches.now());
     });
     if (!blob)

@@ -13,6 +13,7 @@ namespace {
 constexpr const char* loopback = "127.0.0.1";
 constexpr std::size_t longestBody = 256 << 20;
 constexpr std::size_t readAhead = 64 << 10;
+constexpr std::size_t sendBuffer = 256 << 10;
 constexpr std::chrono::milliseconds pauseAfterAcceptFailure{10};
 
 void enable(const Socket& socket, int level, int option) {
@@ -37,12 +38,15 @@ Socket bindTo(int port) {
     return port == 0 ? bindTo(portOf(socket)) : std::move(socket);
 }
 
-/// One client's TLS stream. Each answer is collected and sent in one piece.
+/// One client's TLS stream. Its records are collected, so that an answer takes few system calls.
 class TlsStream : public httplib::Stream {
 public:
     TlsStream(SSL_CTX* tls, const Socket& socket) : session(SSL_new(tls)) {
         enable(socket, IPPROTO_TCP, TCP_NODELAY);
-        SSL_set_fd(session.get(), socket.get());
+        SSL_set_rfd(session.get(), socket.get());
+        BIO* records = BIO_new(BIO_f_buffer());
+        BIO_set_write_buffer_size(records, sendBuffer);
+        SSL_set0_wbio(session.get(), BIO_push(records, BIO_new_socket(socket.get(), BIO_NOCLOSE)));
         SSL_set_accept_state(session.get());
     }
 
@@ -50,15 +54,23 @@ public:
     bool flush(std::size_t withheld = 0) {
         const std::size_t size = output.size() - std::min(withheld, output.size());
         std::size_t written = 0;
-        const bool sent = size == 0 || SSL_write_ex(session.get(), output.data(), size, &written) == 1;
+        const bool sent = size == 0 || (SSL_write_ex(session.get(), output.data(), size, &written) == 1 &&
+                                        BIO_flush(SSL_get_wbio(session.get())) == 1);
         output.clear();
         return sent;
     }
 
     ssize_t read(char* data, std::size_t size) override {
-        std::size_t count = 0;
-        const bool received = flush() && SSL_read_ex(session.get(), data, size, &count) == 1;
-        return received ? static_cast<ssize_t>(count) : -1;
+        // The library reads headers byte by byte, so it is served from a whole record.
+        if (unread.empty()) {
+            std::size_t count = 0;
+            if (!flush() || SSL_read_ex(session.get(), input.data(), input.size(), &count) != 1)
+                return -1;
+            unread = {input.data(), count};
+        }
+        const std::size_t count = unread.copy(data, size);
+        unread.remove_prefix(count);
+        return static_cast<ssize_t>(count);
     }
 
     ssize_t write(const char* data, std::size_t size) override {
@@ -74,6 +86,8 @@ public:
 
 private:
     const Owned<SSL, SSL_free> session;
+    std::array<char, SSL3_RT_MAX_PLAIN_LENGTH> input;
+    std::string_view unread; ///< A part of `input`.
     std::string output;
 };
 

@@ -6,6 +6,7 @@
 #include "http/curl_http.h"
 #include "loop/callback_dispatcher.h"
 #include "loop/libuv_loop.h"
+#include "platform/heap.h"
 
 #include <curl/curl.h>
 #include <spdlog/spdlog.h>
@@ -26,6 +27,7 @@ constinit std::optional<ApplicationIdentity> application;
 
 // The callers hold `globalMutex`.
 void initializeGlobals(const std::string& applicationName, int32_t applicationVersion) {
+    platform::keepHeapReserve();
     LOG_DEBUG("Initializing global resources");
     application = {applicationName, applicationVersion};
     CurlHttp::initialize();

@@ -74,7 +74,8 @@ void Cloud::beginTransaction() {
 }
 
 void Cloud::endTransaction(uint64_t status, Callback done) {
-    components->account.edit().setStatus(static_cast<int64_t>(status));
+    if (status != getAccountStatus())
+        components->account.edit().setStatus(static_cast<int64_t>(status));
     // In its turn, so that the status never vouches for a change that is yet to be written.
     components->queue.add([this, account = getAccountInfo(),
                            done = components->later(std::move(done))](ChangeQueue::Turn turn) {

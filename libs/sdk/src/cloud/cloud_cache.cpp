@@ -159,6 +159,7 @@ void CloudCache::shutDown(bool (DatabaseModule::*how)(), FlagCallback done) {
 
 void CloudCache::truncate(Callback done) {
     forgetRows();
+    prepareWrite();
     const auto empty = [](Tables& open) {
         const bool nodesEmptied = open.nodes.truncate();
         LOG_DEBUG("[cloud] Node table truncation finished: {}", nodesEmptied);
@@ -172,7 +173,8 @@ void CloudCache::truncate(Callback done) {
 
 void CloudCache::forgetFile() {
     tables.reset();
-    inTransaction = false;
+    inBatch = inTransaction = false;
+    committedAccount.reset();
     forgetRows();
 }
 
@@ -182,6 +184,16 @@ void CloudCache::forgetRows() {
 }
 
 void CloudCache::begin() {
+    inBatch = isOpen();
+}
+
+void CloudCache::prepareWrite() {
+    committedAccount.reset();
+    if (inBatch)
+        startTransaction();
+}
+
+void CloudCache::startTransaction() {
     if (tables && !std::exchange(inTransaction, true))
         database->beginTransaction();
 }
@@ -197,8 +209,10 @@ void CloudCache::endTransaction(FlagCallback done) {
 }
 
 void CloudCache::commit(AccountPtr account, Callback done) {
-    if (!tables)
+    inBatch = false;
+    if (!tables || std::exchange(committedAccount, account) == account)
         return done();
+    startTransaction();
     const auto status = account->getStatus();
     database->execute([open = tables, account = std::move(account), status] {
         if (!open->storeAccount(*account))
@@ -216,6 +230,7 @@ void CloudCache::loadFoundation(std::function<void(std::optional<Foundation>)> d
 }
 
 void CloudCache::storeFilesystems(Filesystems filesystems, Callback done) {
+    prepareWrite();
     const auto insertAll = [filesystems = std::move(filesystems)](Tables& open) {
         for (const auto& filesystem : filesystems)
             open.filesystems.insert(*filesystem);
@@ -227,6 +242,7 @@ void CloudCache::storeFilesystems(Filesystems filesystems, Callback done) {
 void CloudCache::removeFilesystem(FilesystemId id, FlagCallback done) {
     if (!tables)
         return done(true);
+    prepareWrite();
     run([id](Tables& open) { return open.filesystems.remove(id); }, std::move(done));
 }
 
@@ -281,10 +297,16 @@ void CloudCache::apply(NodeChanges changes, std::function<void(MutableNodeList)>
         recentNodes.clear();
 
     // Outside a batch they get a transaction of their own: SQLite would commit every row.
-    const bool ownTransaction = tables && !inTransaction;
-    if (ownTransaction)
-        begin();
-    run([changes = std::move(changes)](Tables& open) { return open.apply(changes); }, std::move(done));
+    const bool ownTransaction = tables && !inBatch;
+    committedAccount.reset();
+    startTransaction();
+    if (tables && changes.withdrawn.empty()) {
+        // Whatever is asked next runs after these writes, so only rows to hand back are worth the wait.
+        database->execute([open = tables, changes = std::move(changes)] { open->apply(changes); });
+        callbackLoop.post([done = std::move(done)] { done({}); });
+    } else {
+        run([changes = std::move(changes)](Tables& open) { return open.apply(changes); }, std::move(done));
+    }
     if (ownTransaction)
         endTransaction([](bool) {});
 }

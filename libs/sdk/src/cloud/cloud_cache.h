@@ -44,6 +44,7 @@ public:
     void remove(Callback done);
     void truncate(Callback done);
 
+    /// The writes until `commit` are one transaction, which starts with the first of them.
     void begin();
     /// The account's row vouches for all other rows, so it is taken out instead if any of them failed: the
     /// next session then loads the tree from the service.
@@ -68,6 +69,8 @@ private:
     template <class Work, class Done>
     void run(Work work, Done done);
     void shutDown(bool (DatabaseModule::*how)(), FlagCallback done);
+    void prepareWrite();
+    void startTransaction();
     void endTransaction(FlagCallback done);
     void forgetFile();
     void forgetRows();
@@ -79,7 +82,9 @@ private:
     std::shared_ptr<Tables> tables; ///< What it points to is the database loop's.
     uint64_t generation = 0;        ///< Counts the times the rows were forgotten.
     uint64_t changeCount = 0;
+    bool inBatch = false; ///< From `begin` to `commit`.
     bool inTransaction = false;
+    AccountPtr committedAccount; ///< Null once anything else was written.
     NodesByHandle recentNodes;
 };
 

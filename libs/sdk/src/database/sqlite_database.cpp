@@ -18,9 +18,10 @@ namespace {
 // The cache can be rebuilt from the service, so a power cut may lose its last commits; it cannot corrupt it.
 // Nothing spills into temporary files, which would lie outside the private folder.
 // Handles and hashes are random, so a large load touches pages all over: up to 32 MiB of them stay in memory.
+// The log grows as large before it is copied back, which takes two syncs and writes each page only once.
 constexpr auto connectionSettings = "PRAGMA busy_timeout = 2000; PRAGMA journal_mode = WAL;"
                                     "PRAGMA synchronous = NORMAL; PRAGMA temp_store = MEMORY;"
-                                    "PRAGMA cache_size = -32768";
+                                    "PRAGMA cache_size = -32768; PRAGMA wal_autocheckpoint = 8192";
 
 /// SQLite gives these files the mode of the database itself.
 constexpr std::array sideFileSuffixes{"-wal", "-shm", "-journal"};

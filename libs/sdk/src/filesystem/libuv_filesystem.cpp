@@ -1,6 +1,7 @@
 #include "filesystem/libuv_filesystem.h"
 
 #include "corvane/log.h"
+#include "platform/uncached_write.h"
 
 #include <uv.h>
 
@@ -21,6 +22,14 @@ constexpr uv_file noDescriptor = -1;
 
 /// libuv counts the bytes of a request in 32 bits.
 constexpr std::size_t largestRequest = 1 << 30;
+
+/// The bulk of a large file goes past the system's cache. It would push out what the user works with, and
+/// memory that is used again is faster to fill than new memory.
+bool isBulk(std::uint64_t offset, std::size_t size) {
+    constexpr std::uint64_t cachedStart = 32 << 20;
+    constexpr std::size_t smallestWrite = 1 << 20;
+    return offset >= cachedStart && std::in_range<std::int64_t>(offset) && size >= smallestWrite;
+}
 
 /// One blocking call of a `uv_fs_*` function. A failure is logged.
 class Request {
@@ -76,6 +85,11 @@ public:
     }
 
     std::size_t writeSome(std::uint64_t offset, std::span<const std::uint8_t> bytes) override {
+        if (isBulk(offset, bytes.size())) {
+            const std::shared_lock lock(inUse);
+            if (const auto written = platform::writeUncached(descriptor, std::int64_t(offset), bytes))
+                return written;
+        }
         return moveSome("writing file", uv_fs_write, offset, bytes);
     }
 

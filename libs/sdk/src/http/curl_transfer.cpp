@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace corvane {
 namespace {
@@ -17,6 +18,9 @@ constexpr long keepAliveIntervalSeconds = 60;
 
 /// The most of a body that goes to the socket in one turn of the loop.
 constexpr std::size_t largestUploadBuffer = 256 << 10;
+
+/// A body up to this size goes out in one piece with the headers: one TLS record and one system call.
+constexpr std::size_t largestInlineBody = 15 << 10;
 
 /// Unlike `log::isEnabled`, not true for the crash ring alone, which libcurl's details would flood.
 bool isVerbose() {
@@ -82,6 +86,10 @@ void CurlHttp::Transfer::describeRequest() {
     set(CURLOPT_URL, exchange.options.url.c_str());
     set(CURLOPT_POST, 1L);
     set(CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(exchange.body.size()));
+    bodyUncounted =
+        !exchange.body.empty() && exchange.body.size() <= largestInlineBody && engine.upload.limit == 0;
+    if (bodyUncounted)
+        set(CURLOPT_POSTFIELDS, exchange.body.data());
     set(CURLOPT_UPLOAD_BUFFERSIZE, long(std::min(exchange.body.size(), largestUploadBuffer)));
     set(CURLOPT_HTTPHEADER, engine.library->getHeaders());
     set(CURLOPT_ACCEPT_ENCODING, "");
@@ -233,6 +241,8 @@ void CurlHttp::Transfer::readHeader(std::string_view line) {
 }
 
 void CurlHttp::Transfer::onHeadersFinished() {
+    if (std::exchange(bodyUncounted, false))
+        engine.onBytesMoved(exchange, 0, exchange.body.size());
     HttpResponse& response = exchange.response;
     response.originalContentLength = numberInHeader(response, "corvane-original-content-length").value_or(-1);
     const std::int64_t announced =

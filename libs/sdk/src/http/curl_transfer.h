@@ -43,6 +43,7 @@ private:
     HttpExchange& exchange;
     const CurlPointer<CURL, curl_easy_cleanup> easy;
     bool optionsAccepted = true;
+    bool bodyUncounted = false; ///< It goes with the headers, not through `readBody`.
 };
 
 } // namespace corvane

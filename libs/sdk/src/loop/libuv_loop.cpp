@@ -80,6 +80,8 @@ void LibuvLoop::cleanup() {
 }
 
 void LibuvLoop::wake() {
+    if (awake && !stopped)
+        return;
     const std::lock_guard lock(wakeMutex);
     if (wakeable)
         uv_async_send(asyncHandle.get());
@@ -88,7 +90,10 @@ void LibuvLoop::wake() {
 void LibuvLoop::onWake() {
     // Read first: a task posted just before `stop` must not slip in between the last run and the close.
     const bool isLastRun = stopped;
+    awake = true;
     runPendingTasks();
+    awake = false;
+    runPendingTasks(); // Those that came in between, and woke nobody.
     if (isLastRun) {
         const std::lock_guard lock(wakeMutex);
         wakeable = false;
@@ -116,7 +121,11 @@ void LibuvLoop::addPoll(Socket socket, int events, PollCallback callback) {
 }
 
 void LibuvLoop::removePoll(Socket socket) {
-    polls.erase(socket);
+    // The handle stays for the next exchange on that socket: making one takes three system calls.
+    if (const auto found = polls.find(socket); found != polls.end()) {
+        uv_poll_stop(&found->second->handle);
+        found->second->callback = nullptr;
+    }
 }
 
 TimerHandle LibuvLoop::addTimer(std::uint64_t delayMs, TimerCallback callback) {

@@ -49,7 +49,8 @@ private:
     std::unique_ptr<uv_loop_s> uvLoop;
     std::unique_ptr<uv_async_s> asyncHandle;
     std::mutex wakeMutex;
-    bool wakeable = false; ///< Whether `asyncHandle` is open; guarded by `wakeMutex`.
+    bool wakeable = false;           ///< Whether `asyncHandle` is open; guarded by `wakeMutex`.
+    std::atomic<bool> awake = false; ///< The thread will look at its tasks again before it sleeps.
 
     std::unordered_map<Socket, std::unique_ptr<PollContext, Closer>> polls;
     std::unordered_map<TimerHandle, std::unique_ptr<TimerContext, Closer>> timers;

@@ -23,14 +23,14 @@ WorkerPool::~WorkerPool() {
 }
 
 void WorkerPool::post(Task task) {
-    const std::lock_guard lock(mutex);
+    std::unique_lock lock(mutex);
     if (stopping || !task)
         return;
     queue.push_back(std::move(task));
     if (queue.size() > idleThreads && threads.size() < threadLimit)
         threads.emplace_back(&WorkerPool::work, this);
-    else
-        taskPosted.notify_one();
+    lock.unlock(); // Or the woken thread would at once wait for it.
+    taskPosted.notify_one();
 }
 
 void WorkerPool::work() {
