@@ -17,7 +17,6 @@ RowLayout {
     signal shareRequested()
     signal deleteRequested()
 
-    Layout.fillHeight: false
     spacing: Constants.scaled(6)
 
     Component.onCompleted: accessSelector.select(pAccessLevel)

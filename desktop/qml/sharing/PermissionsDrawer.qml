@@ -22,6 +22,10 @@ CorvaneDrawer {
         return chosenLevels[entry.handle] ?? entry.accessLevel
     }
 
+    function chooseLevel(entry, level) {
+        chosenLevels = Object.assign({}, chosenLevels, { [entry.handle]: level })
+    }
+
     width: Constants.scaled(450)
     pMargin: Constants.scaled(22)
     closePolicy: changed ? Popup.NoAutoClose : Popup.CloseOnEscape | Popup.CloseOnReleaseOutside
@@ -30,6 +34,8 @@ CorvaneDrawer {
     onAccountsChanged: {
         adding = adding && !awaitingShare
         awaitingShare = false
+        chosenLevels = accounts.filter(entry => levelOf(entry) !== entry.accessLevel)
+            .reduce((open, entry) => Object.assign(open, { [entry.handle]: levelOf(entry) }), {})
     }
     onClosed: {
         adding = false
@@ -45,40 +51,49 @@ CorvaneDrawer {
         color: Constants.cMUTED_COLOR
     }
 
-    Repeater {
-        model: drawer.accounts.length
+    // No layout: in Qt 6.4 a hidden one crashes on the rows that a Repeater has taken from it.
+    Column {
+        id: rows
 
-        PermissionRow {
-            required property int index
-            readonly property var entry: drawer.accounts[index] ?? ({ handle: "", name: "", accessLevel: 0 })
+        Layout.fillWidth: true
+        spacing: Constants.scaled(10)
 
-            objectName: "permission " + index
-            pAccountName: drawer.nodeDrawer.contacts.find(contact => contact.accountHandle === entry.handle)?.name
-                          ?? entry.name
-            pAccessLevel: drawer.levelOf(entry)
-            pChanged: pAccessLevel !== entry.accessLevel
-            onLevelChosen: level => drawer.chosenLevels = Object.assign({}, drawer.chosenLevels, { [entry.handle]: level })
-            onShareRequested: drawer.cloudManager.shareDriveByHandle(drawer.drive, entry.handle, pAccessLevel)
-            onDeleteRequested: drawer.cloudManager.unshareDrive(drawer.drive, entry.handle)
+        Repeater {
+            model: drawer.accounts.length
+
+            PermissionRow {
+                required property int index
+                readonly property var entry: drawer.accounts[index] ?? ({ handle: "", name: "", accessLevel: 0 })
+
+                objectName: "permission " + index
+                width: rows.width
+                pAccountName: drawer.nodeDrawer.contacts.find(contact => contact.accountHandle === entry.handle)?.name
+                              ?? entry.name
+                pAccessLevel: drawer.levelOf(entry)
+                pChanged: pAccessLevel !== entry.accessLevel
+                onLevelChosen: level => drawer.chooseLevel(entry, level)
+                onShareRequested: drawer.cloudManager.shareDriveByHandle(drawer.drive, entry.handle, pAccessLevel)
+                onDeleteRequested: drawer.cloudManager.unshareDrive(drawer.drive, entry.handle)
+            }
         }
-    }
 
-    Repeater {
-        model: drawer.adding ? 1 : 0
+        Repeater {
+            model: drawer.adding ? 1 : 0
 
-        PermissionRow {
-            objectName: "newPermission"
-            pIsNew: true
-            pChanged: true
-            pContacts: drawer.nodeDrawer.contacts
-            onLevelChosen: level => pAccessLevel = level
-            onShareRequested: {
-                drawer.awaitingShare = true
-                drawer.chosenLevels = {}
-                if (chosenContact)
-                    drawer.cloudManager.shareDriveByHandle(drawer.drive, chosenContact.accountHandle, pAccessLevel)
-                else
-                    drawer.cloudManager.shareDriveByLink(drawer.drive, typedAccount, pAccessLevel)
+            PermissionRow {
+                objectName: "newPermission"
+                width: rows.width
+                pIsNew: true
+                pChanged: true
+                pContacts: drawer.nodeDrawer.contacts
+                onLevelChosen: level => pAccessLevel = level
+                onShareRequested: {
+                    drawer.awaitingShare = true
+                    if (chosenContact)
+                        drawer.cloudManager.shareDriveByHandle(drawer.drive, chosenContact.accountHandle, pAccessLevel)
+                    else
+                        drawer.cloudManager.shareDriveByLink(drawer.drive, typedAccount, pAccessLevel)
+                }
             }
         }
     }
