@@ -85,4 +85,9 @@ std::optional<QString> CrashHandover::receive(const QStringList& arguments) {
     return input.open(stdin, QFile::ReadOnly) ? QString::fromUtf8(input.readAll()) : QString();
 }
 
+void exitAfter(std::chrono::seconds delay) {
+    std::signal(SIGALRM, [](int) { _exit(EXIT_FAILURE); });
+    alarm(static_cast<unsigned>(delay.count()));
+}
+
 } // namespace platform

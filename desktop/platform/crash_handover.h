@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <optional>
 #include <spawn.h>
 #include <string>
@@ -37,5 +38,8 @@ private:
     posix_spawn_file_actions_t successorFiles;
     posix_spawnattr_t successorSignals;
 };
+
+/// Ends the process with exit code 1 if it is still there after `delay`. Safe in a signal handler.
+void exitAfter(std::chrono::seconds delay);
 
 } // namespace platform

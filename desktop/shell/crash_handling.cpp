@@ -16,17 +16,20 @@ namespace {
 /// A crash this soon after the last one is taken for a loop of crashes and restarts.
 constexpr std::chrono::milliseconds crashLoopPeriod = std::chrono::minutes(2);
 
+constexpr std::chrono::seconds longestWaitForLog{3};
+
 std::atomic<bool> cleaningUp = false;
 
-/// The log comes last, as the one step that may hang or fault here.
+/// The log comes last, since it hangs if the failed thread holds its lock or the heap's.
 [[noreturn]] void onCrash(platform::CrashHandover& handover, std::string_view text,
                           std::string_view message) {
     if (cleaningUp) {
+        platform::exitAfter(longestWaitForLog);
         LOG_CRITICAL("Corvane has crashed during cleanup: {}", text);
     } else {
         const bool isStored = handover.storeReport(message);
         handover.startSuccessor(text);
-        LOG_CRITICAL("Corvane has crashed: {}", text);
+        platform::exitAfter(longestWaitForLog);
         if (!isStored)
             LOG_CRITICAL("Unable to save crash report to {}", handover.getReportPath());
     }
@@ -54,6 +57,8 @@ void beginCleanUp() {
 }
 
 void recoverFromCrash(const QString& report, Settings& settings, const QDateTime& now) {
+    LOG_CRITICAL("Corvane has crashed: {}", report.toStdString());
+    dumpLog();
     removeCloudCache();
     const qint64 crashTime = now.toMSecsSinceEpoch();
     const bool isLoop =
