@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>The contact has been added successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>El contacto se ha añadido correctamente</translation>
     </message>
     <message>
         <source>Error in action REMOVE_CONTACT: Invalid id</source>
@@ -1286,6 +1286,160 @@
     </message>
 </context>
 <context>
+    <name>ContactManager</name>
+    <message>
+        <source>Inbox deleted successfully</source>
+        <translation>Buzón de entrada eliminado correctamente</translation>
+    </message>
+    <message>
+        <source>Inbox renamed successfully</source>
+        <translation>Buzón de entrada renombrado correctamente</translation>
+    </message>
+    <message>
+        <source>Record deleted successfully</source>
+        <translation>Registro eliminado correctamente</translation>
+    </message>
+    <message>
+        <source>Record renamed successfully</source>
+        <translation>Registro renombrado correctamente</translation>
+    </message>
+    <message>
+        <source>Contact deleted successfully</source>
+        <translation>Contacto eliminado correctamente</translation>
+    </message>
+    <message>
+        <source>Contact renamed successfully</source>
+        <translation>Contacto renombrado correctamente</translation>
+    </message>
+    <message>
+        <source>Outbox deleted successfully</source>
+        <translation>Buzón de salida eliminado correctamente</translation>
+    </message>
+    <message>
+        <source>Outbox renamed successfully</source>
+        <translation>Buzón de salida renombrado correctamente</translation>
+    </message>
+    <message>
+        <source>Error in action %1: Invalid id</source>
+        <translation>Error en la acción %1: id no válido</translation>
+    </message>
+    <message>
+        <source>New velmo from: </source>
+        <translation>Nuevo Velmo de: </translation>
+    </message>
+    <message>
+        <source>Inbox created successfully</source>
+        <translation>Buzón de entrada creado correctamente</translation>
+    </message>
+    <message>
+        <source>Outbox created successfully</source>
+        <translation>Buzón de salida creado correctamente</translation>
+    </message>
+    <message>
+        <source>The contact has been added successfully</source>
+        <translation>El contacto se ha añadido correctamente</translation>
+    </message>
+    <message>
+        <source>Velmo receipt: </source>
+        <translation>Recibo de Velmo: </translation>
+    </message>
+    <message>
+        <source>The velmos you send with Corvane are encrypted with our end-to-end encryption technology, making it impossible for anyone accessing our servers, including us, to decrypt the content of your messages without your account password, which is never sent to our servers.</source>
+        <translation>Los velmos que envías con Corvane se cifran con nuestra tecnología de cifrado de extremo a extremo: nadie que acceda a nuestros servidores, ni siquiera nosotros, puede descifrar el contenido de tus mensajes sin la contraseña de tu cuenta, que nunca se envía a nuestros servidores.</translation>
+    </message>
+    <message>
+        <source>RECORD LINK</source>
+        <translation>ENLACE DEL REGISTRO</translation>
+    </message>
+    <message>
+        <source>Sender: </source>
+        <translation>Remitente: </translation>
+    </message>
+    <message>
+        <source>Inbox: </source>
+        <translation>Buzón: </translation>
+    </message>
+    <message>
+        <source>Subject: </source>
+        <translation>Asunto: </translation>
+    </message>
+    <message>
+        <source>Date: </source>
+        <translation>Fecha: </translation>
+    </message>
+    <message>
+        <source>File count: </source>
+        <translation>Archivos: </translation>
+    </message>
+    <message>
+        <source>Files sent and hashes</source>
+        <translation>Archivos enviados y sus hashes</translation>
+    </message>
+    <message>
+        <source>receipt-</source>
+        <translation>recibo-</translation>
+    </message>
+    <message>
+        <source>Nodes deleted successfully</source>
+        <translation>Elementos eliminados correctamente</translation>
+    </message>
+    <message>
+        <source>Deleting nodes (pending: %1)</source>
+        <translation>Eliminando nodos (pendientes: %1)</translation>
+    </message>
+    <message>
+        <source>The requested outbox is no longer available. Ask your contact for a new outbox link.</source>
+        <translation>El buzón de salida ya no está disponible. Pide a tu contacto un enlace nuevo.</translation>
+    </message>
+    <message>
+        <source>Velmo sending started...</source>
+        <translation>Ha comenzado el envío del Velmo...</translation>
+    </message>
+    <message>
+        <source>Error in action SEND: create an inbox to store replies</source>
+        <translation>Error en la acción SEND: crea un buzón de entrada para guardar las respuestas</translation>
+    </message>
+    <message>
+        <source>Uploading files to your velmo... You can check the file sending progress in the Transfers section.</source>
+        <translation>Subiendo archivos a tu velmo... Puedes ver el progreso en la sección Transferencias.</translation>
+    </message>
+    <message>
+        <source>Error in action UPLOAD_TO_RECORD: Invalid file list</source>
+        <translation>Error en la acción UPLOAD_TO_RECORD: lista de archivos no válida</translation>
+    </message>
+    <message>
+        <source>Velmo sent successfully</source>
+        <translation>Velmo enviado correctamente</translation>
+    </message>
+</context>
+<context>
+    <name>ContactsDrawer</name>
+    <message>
+        <source>Contacts</source>
+        <translation>Contactos</translation>
+    </message>
+    <message>
+        <source>Contacts allow you to share drives, send velmos and grant access much more easily. Add other Corvane accounts to your contact list to start collaborating in just one click!</source>
+        <translation>Los contactos te permiten compartir unidades, enviar velmos y dar acceso con mucha más facilidad. ¡Añade otras cuentas de Corvane a tu lista para colaborar con un solo clic!</translation>
+    </message>
+    <message>
+        <source>Contact list</source>
+        <translation>Lista de contactos</translation>
+    </message>
+    <message>
+        <source>No contacts yet</source>
+        <translation>Aún no hay contactos</translation>
+    </message>
+    <message>
+        <source>Delete contact</source>
+        <translation>Eliminar contacto</translation>
+    </message>
+    <message>
+        <source>Create new contact</source>
+        <translation>Crear un contacto</translation>
+    </message>
+</context>
+<context>
     <name>CorvaneFileDialog</name>
     <message>
         <source>Select a folder</source>
@@ -1369,6 +1523,99 @@
     <message>
         <source>Select file</source>
         <translation>Seleccionar fichero</translation>
+    </message>
+</context>
+<context>
+    <name>CreateContactDrawer</name>
+    <message>
+        <source>Error in action ADD_CONTACT: Invalid id or link</source>
+        <translation>Error en la acción ADD_CONTACT: id o enlace no válido</translation>
+    </message>
+    <message>
+        <source>Create new contact</source>
+        <translation>Crear un contacto</translation>
+    </message>
+    <message>
+        <source>This feature allows you to add contacts to simplify other functions such as granting access to your account, sending velmos or sharing drives. To add a contact you will need to know their account id or account link. You will find this code in the top menu of the application or in this panel, in the section &quot;I want to share my account&quot;. For example, as you can see, your account id is: </source>
+        <translation>Añadir contactos simplifica otras funciones, como dar acceso a tu cuenta, enviar velmos o compartir unidades. Para añadir un contacto necesitas el id o el enlace de su cuenta. Este código está en el menú superior de la aplicación y en este panel, en la sección &quot;Quiero compartir mi cuenta&quot;. Por ejemplo, el id de tu cuenta es: </translation>
+    </message>
+    <message>
+        <source>Ask your contact for their account id or link and paste it here below.</source>
+        <translation>Pide a tu contacto el id o el enlace de su cuenta y pégalo aquí debajo.</translation>
+    </message>
+    <message>
+        <source>Contact data</source>
+        <translation>Datos del contacto</translation>
+    </message>
+    <message>
+        <source>Contact account handle or contact link</source>
+        <translation>Id o enlace de la cuenta del contacto</translation>
+    </message>
+    <message>
+        <source>Contact name</source>
+        <translation>Nombre del contacto</translation>
+    </message>
+    <message>
+        <source>I want to share my account</source>
+        <translation>Quiero compartir mi cuenta</translation>
+    </message>
+    <message>
+        <source>This is your account link. Copy and share it with your contacts so they can add you to their contact list.</source>
+        <translation>Este es el enlace de tu cuenta. Cópialo y compártelo con tus contactos para que puedan añadirte a su lista.</translation>
+    </message>
+    <message>
+        <source>Copy my account link</source>
+        <translation>Copiar mi enlace</translation>
+    </message>
+</context>
+<context>
+    <name>CreateInboxDrawer</name>
+    <message>
+        <source>Create new inbox</source>
+        <translation>Crear un buzón de entrada</translation>
+    </message>
+    <message>
+        <source>Inboxes allow you to organize your records and manage your threads.</source>
+        <translation>Los buzones de entrada te permiten organizar tus registros y gestionar tus hilos.</translation>
+    </message>
+    <message>
+        <source>Inbox data</source>
+        <translation>Datos del buzón</translation>
+    </message>
+    <message>
+        <source>Inbox name...</source>
+        <translation>Nombre del buzón...</translation>
+    </message>
+    <message>
+        <source>Inbox description...</source>
+        <translation>Descripción del buzón...</translation>
+    </message>
+    <message>
+        <source>Create inbox</source>
+        <translation>Crear buzón</translation>
+    </message>
+</context>
+<context>
+    <name>CreateOutboxDrawer</name>
+    <message>
+        <source>Add outbox</source>
+        <translation>Añadir buzón de salida</translation>
+    </message>
+    <message>
+        <source>Outboxes allow you to communicate easily with your contacts. To add an outbox, give it a name and paste the link your contact gave you.</source>
+        <translation>Los buzones de salida te permiten comunicarte fácilmente con tus contactos. Para añadir uno, dale un nombre y pega el enlace que te dio tu contacto.</translation>
+    </message>
+    <message>
+        <source>Outbox data</source>
+        <translation>Datos del buzón de salida</translation>
+    </message>
+    <message>
+        <source>Outbox name...</source>
+        <translation>Nombre del buzón de salida...</translation>
+    </message>
+    <message>
+        <source>It looks like this outbox belongs to a user who is not in your contact list. Do you want to add the new contact? Enter their name here: </source>
+        <translation>Parece que este buzón es de alguien que no está en tu lista de contactos. ¿Quieres añadirlo? Escribe aquí su nombre: </translation>
     </message>
 </context>
 <context>
@@ -1777,6 +2024,263 @@
     <message>
         <source>Set payment method failed: [CHECK_CREDIT] Timeout exceeded.</source>
         <translation>No se pudo configurar el método de pago: [CHECK_CREDIT] Tiempo de espera agotado.</translation>
+    </message>
+</context>
+<context>
+    <name>MailBrowser</name>
+    <message>
+        <source>Received</source>
+        <translation>Recibidos</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Enviados</translation>
+    </message>
+    <message>
+        <source>Inboxes</source>
+        <translation>Buzones</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Contactos</translation>
+    </message>
+</context>
+<context>
+    <name>MailList</name>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Show unread</source>
+        <translation>Mostrar no leídos</translation>
+    </message>
+    <message>
+        <source>Start a new thread</source>
+        <translation>Iniciar un hilo nuevo</translation>
+    </message>
+    <message>
+        <source>Write a Velmo</source>
+        <translation>Escribir un Velmo</translation>
+    </message>
+    <message>
+        <source>Create inbox</source>
+        <translation>Crear buzón</translation>
+    </message>
+    <message>
+        <source>Add outbox</source>
+        <translation>Añadir buzón de salida</translation>
+    </message>
+    <message>
+        <source>Create new contact</source>
+        <translation>Crear un contacto</translation>
+    </message>
+    <message>
+        <source>There&apos;s nothing to see here...</source>
+        <translation>Aquí no hay nada que ver...</translation>
+    </message>
+</context>
+<context>
+    <name>MailMessage</name>
+    <message>
+        <source> files attached</source>
+        <translation> archivos adjuntos</translation>
+    </message>
+    <message>
+        <source>Receipt</source>
+        <translation>Recibo</translation>
+    </message>
+</context>
+<context>
+    <name>MailNodePane</name>
+    <message>
+        <source>Select a message...</source>
+        <translation>Selecciona un mensaje...</translation>
+    </message>
+    <message>
+        <source>Select an inbox...</source>
+        <translation>Selecciona un buzón...</translation>
+    </message>
+    <message>
+        <source>Share inbox</source>
+        <translation>Compartir buzón</translation>
+    </message>
+    <message>
+        <source>Rename inbox</source>
+        <translation>Renombrar buzón</translation>
+    </message>
+    <message>
+        <source>Delete inbox</source>
+        <translation>Eliminar buzón</translation>
+    </message>
+    <message>
+        <source>Select an outbox...</source>
+        <translation>Selecciona un buzón de salida...</translation>
+    </message>
+    <message>
+        <source>Rename outbox</source>
+        <translation>Renombrar buzón</translation>
+    </message>
+    <message>
+        <source>Delete outbox</source>
+        <translation>Eliminar buzón</translation>
+    </message>
+    <message>
+        <source>Select a contact...</source>
+        <translation>Selecciona un contacto...</translation>
+    </message>
+    <message>
+        <source>Share contact</source>
+        <translation>Compartir contacto</translation>
+    </message>
+    <message>
+        <source>Rename contact</source>
+        <translation>Renombrar contacto</translation>
+    </message>
+    <message>
+        <source>Delete contact</source>
+        <translation>Eliminar contacto</translation>
+    </message>
+    <message>
+        <source>This outbox is no longer available</source>
+        <translation>Este buzón de salida ya no está disponible</translation>
+    </message>
+</context>
+<context>
+    <name>MailPopups</name>
+    <message>
+        <source>Name...</source>
+        <translation>Nombre...</translation>
+    </message>
+    <message>
+        <source>Share node</source>
+        <translation>Compartir nodo</translation>
+    </message>
+    <message>
+        <source>You can copy the link to share it or open it in a web browser.</source>
+        <translation>Puedes copiar el enlace para compartirlo o abrirlo en un navegador.</translation>
+    </message>
+    <message>
+        <source>Go to link</source>
+        <translation>Ir al enlace</translation>
+    </message>
+    <message>
+        <source>Copy URL</source>
+        <translation>Copiar URL</translation>
+    </message>
+    <message>
+        <source>Rename node</source>
+        <translation>Renombrar elemento</translation>
+    </message>
+    <message>
+        <source>Write a new name for your node.</source>
+        <translation>Escribe un nuevo nombre para el elemento.</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renombrar</translation>
+    </message>
+    <message>
+        <source>Delete inbox?</source>
+        <translation>¿Eliminar el buzón de entrada?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this inbox?</source>
+        <translation>¿Seguro que quieres eliminar este buzón de entrada?</translation>
+    </message>
+    <message>
+        <source>Delete outbox?</source>
+        <translation>¿Eliminar el buzón de salida?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this outbox?</source>
+        <translation>¿Seguro que quieres eliminar este buzón de salida?</translation>
+    </message>
+    <message>
+        <source>Delete contact?</source>
+        <translation>¿Eliminar el contacto?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this contact?</source>
+        <translation>¿Seguro que quieres eliminar este contacto?</translation>
+    </message>
+    <message>
+        <source>Delete record?</source>
+        <translation>¿Eliminar el registro?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this record?</source>
+        <translation>¿Seguro que quieres eliminar este registro?</translation>
+    </message>
+    <message>
+        <source>Delete node</source>
+        <translation>Eliminar elemento</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove this node?</source>
+        <translation>¿Seguro que quieres eliminar este nodo?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Delete thread</source>
+        <translation>Eliminar hilo</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the whole thread or just the last velmo?</source>
+        <translation>¿Quieres eliminar todo el hilo o solo el último velmo?</translation>
+    </message>
+    <message>
+        <source>Whole thread</source>
+        <translation>Todo el hilo</translation>
+    </message>
+    <message>
+        <source>Last message</source>
+        <translation>Último mensaje</translation>
+    </message>
+    <message>
+        <source>Create inbox</source>
+        <translation>Crear buzón</translation>
+    </message>
+    <message>
+        <source>It looks like you haven&apos;t created your first inbox yet. Create your first inbox to get started with Velmo.</source>
+        <translation>Parece que aún no has creado ningún buzón de entrada. Crea el primero para empezar a usar Velmo.</translation>
+    </message>
+    <message>
+        <source>Download here</source>
+        <translation>Descargar aquí</translation>
+    </message>
+</context>
+<context>
+    <name>MailSections</name>
+    <message>
+        <source>Write a Velmo</source>
+        <translation>Escribir un Velmo</translation>
+    </message>
+    <message>
+        <source>Sending Velmo...</source>
+        <translation>Enviando Velmo...</translation>
+    </message>
+    <message>
+        <source>Or start a thread</source>
+        <translation>O inicia un hilo</translation>
+    </message>
+</context>
+<context>
+    <name>MailThreadPane</name>
+    <message>
+        <source>Reply to this thread</source>
+        <translation>Responder a este hilo</translation>
+    </message>
+    <message>
+        <source>Mark as unread</source>
+        <translation>Marcar como no leído</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
@@ -2657,6 +3161,37 @@
     </message>
 </context>
 <context>
+    <name>RecipientsDrawer</name>
+    <message>
+        <source>Setup recipients</source>
+        <translation>Elegir destinatarios</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>Buscar...</translation>
+    </message>
+    <message>
+        <source>Shared drive:</source>
+        <translation>Unidad compartida:</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Seleccionar...</translation>
+    </message>
+    <message>
+        <source>There&apos;s nothing to see here...</source>
+        <translation>Aquí no hay nada que ver...</translation>
+    </message>
+    <message>
+        <source>Add outbox</source>
+        <translation>Añadir buzón de salida</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>RenamePopup</name>
     <message>
         <source>Rename device</source>
@@ -3476,6 +4011,73 @@
     </message>
 </context>
 <context>
+    <name>StartThreadDrawer</name>
+    <message>
+        <source>Hello!</source>
+        <translation>¡Hola!</translation>
+    </message>
+    <message>
+        <source>I share with you my inbox </source>
+        <translation>Comparto contigo mi buzón </translation>
+    </message>
+    <message>
+        <source>. Please, click on the link to start sharing information securely and confidentially:</source>
+        <translation>. Haz clic en el enlace para empezar a compartir información de forma segura y confidencial:</translation>
+    </message>
+    <message>
+        <source>Send me information securely on Velmo</source>
+        <translation>Envíame información de forma segura con Velmo</translation>
+    </message>
+    <message>
+        <source>Start a new thread</source>
+        <translation>Iniciar un hilo nuevo</translation>
+    </message>
+    <message>
+        <source>Select an inbox...</source>
+        <translation>Selecciona un buzón...</translation>
+    </message>
+    <message>
+        <source>You can start a new thread by sharing an inbox link.</source>
+        <translation>Puedes iniciar un hilo nuevo compartiendo el enlace de un buzón.</translation>
+    </message>
+    <message>
+        <source>Need to create a new inbox? Click here...</source>
+        <translation>¿Necesitas un buzón nuevo? Haz clic aquí...</translation>
+    </message>
+    <message>
+        <source>Copy inbox link</source>
+        <translation>Copiar el enlace del buzón</translation>
+    </message>
+    <message>
+        <source>You can copy this inbox link and share it however you want to start receiving information safely.</source>
+        <translation>Puedes copiar este enlace y compartirlo como quieras para empezar a recibir información de forma segura.</translation>
+    </message>
+    <message>
+        <source>Copied!</source>
+        <translation>¡Copiado!</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Copiar enlace</translation>
+    </message>
+    <message>
+        <source>Share via email</source>
+        <translation>Compartir por correo</translation>
+    </message>
+    <message>
+        <source>You can send an email so your contact knows they can safely send information to this inbox.</source>
+        <translation>Puedes enviar un correo para que tu contacto sepa que puede mandar información a este buzón de forma segura.</translation>
+    </message>
+    <message>
+        <source>Email address...</source>
+        <translation>Dirección de correo...</translation>
+    </message>
+    <message>
+        <source>Send email</source>
+        <translation>Enviar correo</translation>
+    </message>
+</context>
+<context>
     <name>StatusLabel</name>
     <message>
         <source>ENABLED</source>
@@ -3686,6 +4288,28 @@
     </message>
 </context>
 <context>
+    <name>VelmoEventBanner</name>
+    <message>
+        <source>New events have been received in Velmo. Click here to update</source>
+        <translation>Hay novedades en Velmo. Haz clic aquí para actualizar</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoPage</name>
+    <message>
+        <source>Attached files</source>
+        <translation>Archivos adjuntos</translation>
+    </message>
+    <message>
+        <source>Download: </source>
+        <translation>Descargar: </translation>
+    </message>
+    <message>
+        <source>all</source>
+        <translation>todos</translation>
+    </message>
+</context>
+<context>
     <name>VerifyHashPopup</name>
     <message>
         <source>Verify hash</source>
@@ -3760,6 +4384,93 @@
     <message>
         <source>Delete: </source>
         <translation>Eliminar: </translation>
+    </message>
+</context>
+<context>
+    <name>WriteDrawer</name>
+    <message>
+        <source>Upload error: too many files</source>
+        <translation>Error en la subida: demasiados ficheros</translation>
+    </message>
+    <message>
+        <source>Write a Velmo</source>
+        <translation>Escribir un Velmo</translation>
+    </message>
+    <message>
+        <source>Write your message and click on &apos;Send Velmo&apos;.</source>
+        <translation>Escribe tu mensaje y haz clic en &apos;Enviar Velmo&apos;.</translation>
+    </message>
+    <message>
+        <source>To send a Velmo, it is necessary to have an outbox url to send your files to. If your contact does not appear in your recipients list, ask him/her for an outbox link and add him/her as a new recipient.</source>
+        <translation>Para enviar un Velmo necesitas el enlace de un buzón al que mandar tus archivos. Si tu contacto no aparece en la lista de destinatarios, pídele un enlace y añádelo como destinatario nuevo.</translation>
+    </message>
+    <message>
+        <source>Create new recipient</source>
+        <translation>Crear un destinatario</translation>
+    </message>
+    <message>
+        <source>I don&apos;t have an outbox address yet...</source>
+        <translation>Aún no tengo la dirección de un buzón...</translation>
+    </message>
+    <message>
+        <source>Recipients...</source>
+        <translation>Destinatarios...</translation>
+    </message>
+    <message>
+        <source>Setup recipients</source>
+        <translation>Elegir destinatarios</translation>
+    </message>
+    <message>
+        <source>Store replies in: </source>
+        <translation>Guardar respuestas en: </translation>
+    </message>
+    <message>
+        <source>Select an inbox in which to receive responses to this message</source>
+        <translation>Selecciona el buzón en el que recibir las respuestas a este mensaje</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Asunto</translation>
+    </message>
+    <message>
+        <source>A subject cannot contain any of these characters: </source>
+        <translation>El asunto no puede contener estos caracteres: </translation>
+    </message>
+    <message>
+        <source>Write a message...</source>
+        <translation>Escribe un mensaje...</translation>
+    </message>
+    <message>
+        <source>Attach files</source>
+        <translation>Adjuntar archivos</translation>
+    </message>
+    <message>
+        <source> files attached</source>
+        <translation> archivos adjuntos</translation>
+    </message>
+    <message>
+        <source>Send Velmo</source>
+        <translation>Enviar Velmo</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Attached files</source>
+        <translation>Archivos adjuntos</translation>
+    </message>
+    <message>
+        <source>Delete: </source>
+        <translation>Eliminar: </translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>

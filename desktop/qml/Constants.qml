@@ -98,6 +98,11 @@ Item {
         return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;")
     }
 
+    // A manager's list as an array.
+    function rows(count, rowAt) {
+        return Array.from({ length: count }, (_, index) => rowAt(index))
+    }
+
     function localPath(url) {
         return decodeURIComponent(url.toString().replace(/^file:\/\//, ""))
     }

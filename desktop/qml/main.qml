@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import com.corvane.cloudManager 1.0
 import com.corvane.accountManager 1.0
 import com.corvane.backupManager 1.0
+import com.corvane.contactManager 1.0
 import com.corvane.deployment 1.0
 import com.corvane.loginManager 1.0
 import com.corvane.userManager 1.0
@@ -15,6 +16,7 @@ ApplicationWindow {
     readonly property bool pIsLogged: loginManager.loggedIn
     readonly property bool pIsBusy: loginManager.loading
                                     || userManager.loading
+                                    || contactManager.loading && pService === Constants.cVELMO
                                     || cloudManager.loading && pService === Constants.cCLOUD
     // Nobody knows how long the service will be away, so that is not waited for under the cover.
     readonly property bool pIsLoading: pIsBusy && !loginManager.offline
@@ -25,6 +27,7 @@ ApplicationWindow {
     readonly property int pAccessLevel: pAccount.accessLevel
     readonly property string pAccountLink: pAccount.link
     readonly property string pAccountHandle: pAccountLink.split("/").pop()
+    property var pContacts: []
 
     function sendMessage(message) {
         banner.add(message, false)
@@ -37,6 +40,8 @@ ApplicationWindow {
     function showPage(index) {
         corvaneHeader.pSearcher.clear()
         pCurrentMenuIndex = index
+        if (index === Constants.cACCOUNTS_PAGE)
+            contactManager.getContacts()
     }
 
     function showService(service) {
@@ -48,6 +53,8 @@ ApplicationWindow {
             cloudPage.showCloud()
         if (service === Constants.cSYNC)
             cloudPage.showSync()
+        if (service === Constants.cVELMO)
+            velmoBanner.refresh()
     }
 
     function browseBackup(handle) {
@@ -62,6 +69,7 @@ ApplicationWindow {
         accountManager.getUserPermissions()
         userManager.getAccountPermissions()
         cloudManager.setupSync()
+        contactManager.getContacts()
         if (pService !== Constants.cBACKUP)
             showService(Constants.cBACKUP)
     }
@@ -70,6 +78,9 @@ ApplicationWindow {
         accountManager.clear()
         userManager.clear()
         backupManager.clear()
+        contactManager.clearAll()
+        pContacts = []
+        velmoPage.clear()
         cloudManager.clear()
         cloudPage.clear()
     }
@@ -97,6 +108,7 @@ ApplicationWindow {
 
         onSendError: error => window.sendError(error.normalize("NFC"))
         onSendMessage: message => window.sendMessage(message.normalize("NFC"))
+        onContactsChanged: contactManager.getContacts()
         onAccountInfoLoaded: window.pAccount = getAccount()
     }
 
@@ -132,6 +144,15 @@ ApplicationWindow {
         onSendMessage: message => window.sendMessage(message.normalize())
         onSetLoaderText: text => loader.changeLoaderText(text)
         onForceLogout: loginManager.logout()
+    }
+
+    ContactManager {
+        id: contactManager
+
+        onSendError: error => window.sendError(error.normalize())
+        onSendMessage: message => window.sendMessage(message.normalize())
+        onSetLoaderText: text => loader.changeLoaderText(text)
+        onReloadContacts: window.pContacts = Constants.rows(getContactsCount(), i => getContact(i))
     }
 
     // Pages
@@ -185,6 +206,22 @@ ApplicationWindow {
                     onSendError: error => window.sendError(error)
                 }
 
+                VelmoPage {
+                    id: velmoPage
+
+                    anchors.fill: parent
+                    visible: window.pService === Constants.cVELMO
+                    contactManager: contactManager
+                    cloudManager: cloudManager
+                    corvaneHeader: corvaneHeader
+                    downloadDialog: downloadDialog
+                    createOutboxDrawer: createOutboxDrawer
+                    createContactDrawer: createContactDrawer
+                    contacts: window.pContacts
+                    pAccount: window.pAccount
+                    onSendError: error => window.sendError(error)
+                }
+
                 DrovelinkPage {
                     id: drovelinkPage
 
@@ -210,6 +247,8 @@ ApplicationWindow {
             pAccountName: window.pAccount.name
             pAccountHandle: window.pAccountHandle
             pRatio: window.pAccount.ratio
+            onContactsRequested: contactsDrawer.open()
+            onOutboxRequested: createOutboxDrawer.open()
             onGoToSettings: window.showPage(Constants.cSETTINGS_PAGE)
         }
 
@@ -230,6 +269,13 @@ ApplicationWindow {
         objectName: "loadingCover"
         visible: window.pIsLoading
         pDelayed: window.pIsLogged
+    }
+
+    VelmoEventBanner {
+        id: velmoBanner
+
+        visible: window.pIsLogged && window.pService === Constants.cVELMO
+        contactManager: contactManager
     }
 
     MessageBanner {
@@ -253,6 +299,25 @@ ApplicationWindow {
     ReportDialog { id: getReportDialog; backupManager: backupManager; userManager: userManager }
 
     ShutdownPopup { backupManager: backupManager }
+
+    ContactsDrawer {
+        id: contactsDrawer
+
+        contacts: window.pContacts
+        onCreateRequested: createContactDrawer.open()
+        onRemoveRequested: handle => accountManager.removeContact(handle)
+    }
+
+    CreateContactDrawer {
+        id: createContactDrawer
+
+        accountLink: window.pAccountLink
+        onContactEntered: (link, name) => accountManager.addContact(link, name)
+        onCopyRequested: text => cloudManager.copyToClipboard(text)
+        onSendError: error => window.sendError(error)
+    }
+
+    CreateOutboxDrawer { id: createOutboxDrawer; contactManager: contactManager }
 
     ServiceDrawer {
         id: serviceDrawer

@@ -5,7 +5,7 @@
 #include "cloud/cloud_manager.h"
 #include "login/login_manager.h"
 #include "login/user_manager.h"
-#include "mail/mail_rows.h"
+#include "mail/contact_manager.h"
 #include "shell/application.h"
 #include "shell/utils.h"
 #include "sync/sync_rows.h"
@@ -52,6 +52,7 @@ void registerQmlTypes() {
     qmlRegisterType<AccountManager>("com.corvane.accountManager", 1, 0, "AccountManager");
     qmlRegisterType<UserManager>("com.corvane.userManager", 1, 0, "UserManager");
     qmlRegisterType<CloudManager>("com.corvane.cloudManager", 1, 0, "CloudManager");
+    qmlRegisterType<ContactManager>("com.corvane.contactManager", 1, 0, "ContactManager");
     qmlRegisterUncreatableType<Utils>("com.corvane.utils", 1, 0, "Utils", {});
     qmlRegisterSingletonType("com.corvane.deployment", 1, 0, "Deployment", deploymentForPages);
 }

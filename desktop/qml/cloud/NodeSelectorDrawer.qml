@@ -22,7 +22,7 @@ CorvaneDrawer {
     property var folder: null
     readonly property var pSelectedTarget: pSelectedTargets[0] ?? folder
     readonly property bool hasChoice: Boolean(pSelectedTarget)
-    readonly property bool cancelActs: pCancelText !== qsTr("Cancel")
+    property bool cancelActs: pCancelText !== qsTr("Cancel")
     readonly property string choiceText: !hasChoice ? pInitialText
         : pSelectMultiple ? pSelectedTargets.length + qsTr(" nodes") : pSelectedTarget.name
     property bool browsing: false

@@ -19,7 +19,7 @@ Rectangle {
     property bool pEnabled: true
     property alias pIconBtn: icon
     readonly property bool hovered: pEnabled && (mouse.containsMouse || activeFocus)
-    readonly property real inset: Constants.scaled(14)
+    property real inset: Constants.scaled(14)
     readonly property color disabledInk: Qt.darker(Constants.cLINE_COLOR, 1.3)
 
     signal clickedSignal()
