@@ -1401,7 +1401,7 @@
     </message>
     <message>
         <source>Uploading files to your velmo... You can check the file sending progress in the Transfers section.</source>
-        <translation>Subiendo archivos a tu velmo... Puedes ver el progreso en la sección Transferencias.</translation>
+        <translation>Subiendo archivos a tu velmo... Puedes ver el progreso en la sección Procesos.</translation>
     </message>
     <message>
         <source>Error in action UPLOAD_TO_RECORD: Invalid file list</source>
@@ -2151,22 +2151,6 @@
     <message>
         <source>Name...</source>
         <translation>Nombre...</translation>
-    </message>
-    <message>
-        <source>Share node</source>
-        <translation>Compartir nodo</translation>
-    </message>
-    <message>
-        <source>You can copy the link to share it or open it in a web browser.</source>
-        <translation>Puedes copiar el enlace para compartirlo o abrirlo en un navegador.</translation>
-    </message>
-    <message>
-        <source>Go to link</source>
-        <translation>Ir al enlace</translation>
-    </message>
-    <message>
-        <source>Copy URL</source>
-        <translation>Copiar URL</translation>
     </message>
     <message>
         <source>Rename node</source>
@@ -3400,6 +3384,25 @@
     </message>
 </context>
 <context>
+    <name>ShareNodePopup</name>
+    <message>
+        <source>Share node</source>
+        <translation>Compartir elemento</translation>
+    </message>
+    <message>
+        <source>You can copy the link to share it or open it in a web browser.</source>
+        <translation>Puedes copiar el enlace para compartirlo o abrirlo en un navegador.</translation>
+    </message>
+    <message>
+        <source>Go to link</source>
+        <translation>Ir al enlace</translation>
+    </message>
+    <message>
+        <source>Copy URL</source>
+        <translation>Copiar URL</translation>
+    </message>
+</context>
+<context>
     <name>SharingActions</name>
     <message>
         <source>Share</source>
@@ -3460,22 +3463,6 @@
     <message>
         <source>Close all</source>
         <translation>Cerrar todos</translation>
-    </message>
-    <message>
-        <source>Share node</source>
-        <translation>Compartir elemento</translation>
-    </message>
-    <message>
-        <source>You can copy the link to share it or open it in a web browser.</source>
-        <translation>Puedes copiar el enlace para compartirlo o abrirlo en un navegador.</translation>
-    </message>
-    <message>
-        <source>Go to link</source>
-        <translation>Ir al enlace</translation>
-    </message>
-    <message>
-        <source>Copy URL</source>
-        <translation>Copiar URL</translation>
     </message>
     <message>
         <source>The meeting will open in your web browser.</source>

@@ -101,7 +101,8 @@ void ContactManager::getSharedDrives() {
     getSdk()->getSharedDrives(onSuccess([this](const Action& action) {
         const corvane::NodeListPtr drives = action->getNodes();
         lists.sharedDrives = rowsOf(*drives, [](const corvane::NodeData& drive) {
-            return SharedDriveType{.handle = toDecimal(drive.getHandle()), .name = toQString(drive.getName())};
+            return SharedDriveType{.handle = toDecimal(drive.getHandle()),
+                                   .name = toQString(drive.getName())};
         });
         lists.sharedDrives.removeIf(
             [&](const SharedDriveType& row) { return !isOwnTopLevelDrive(*drives->at(row.idx)); });
@@ -128,9 +129,9 @@ void ContactManager::createLink(const QString& handle, const char* label,
 
 void ContactManager::createInbox(QString name, QString description) {
     getSdk()->createInbox(name.toStdString(), description.toStdString(), onSuccess([this](const Action&) {
-        emit sendMessage(tr("Inbox created successfully"));
-        getInboxes();
-    }));
+                              emit sendMessage(tr("Inbox created successfully"));
+                              getInboxes();
+                          }));
 }
 
 void ContactManager::createOutbox(QString name, QString link, QString contactHandle) {

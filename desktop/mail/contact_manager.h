@@ -4,8 +4,8 @@
 #include "mail/velmo_sender.h"
 #include "shell/manager.h"
 
-/// Contacts and secure mail. No signal carries a list: the pages read the rows back by position, and a position
-/// outside a list gives an empty row.
+/// Contacts and secure mail. No signal carries a list: the pages read the rows back by position, and a
+/// position outside a list gives an empty row.
 class ContactManager : public Manager {
     Q_OBJECT
 
@@ -76,7 +76,8 @@ public slots:
     /// Here `contactHandle` is the handle of the new contact's account.
     void createOutboxWithContact(QString name, QString link, QString contactHandle, QString contactName);
 
-    /// Answers with `availabilityChecked` or else with `inboxInfoLoaded`, unless it has been asked again since.
+    /// Answers with `availabilityChecked` or else with `inboxInfoLoaded`, unless it has been asked again
+    /// since.
     void getInboxInfo(QString link, bool availability = false);
     void deleteNode(QString nodeHandle);
     void deleteNodes(QStringList nodes) { loader.deleteNodes(std::move(nodes)); }

@@ -51,27 +51,29 @@ QList<RecordFileType> ContactManager::filesOf(const QString& recordHandle) const
 void ContactManager::setRecordStatus(QString recordHandle, int status, QString replyToInbox) {
     if (!checkHandle(recordHandle, "SET_RECORD_STATUS"))
         return;
-    const QStringList records =
-        replyToInbox.isEmpty() ? QStringList{recordHandle} : handlesOf(lists.received.getThread(replyToInbox));
+    const QStringList records = replyToInbox.isEmpty() ? QStringList{recordHandle}
+                                                       : handlesOf(lists.received.getThread(replyToInbox));
     if (records.isEmpty())
         return;
-    const auto onMarked = [this, answered = whenAll(records.size(), [this] { countUnread(); })](
-                              const Action& action) {
-        if (failed(action))
-            showActionError(action);
-        answered();
-    };
+    const auto onMarked =
+        [this, answered = whenAll(records.size(), [this] { countUnread(); })](const Action& action) {
+            if (failed(action))
+                showActionError(action);
+            answered();
+        };
     for (const QString& record : records)
-        getSdk()->setRecordStatus(record.toULongLong(), static_cast<RecordStatus>(status), onFinish(onMarked));
+        getSdk()->setRecordStatus(record.toULongLong(), static_cast<RecordStatus>(status),
+                                  onFinish(onMarked));
 }
 
 void ContactManager::countUnread() {
     const auto isUnread = [](const corvane::NodePtr& record) {
         return record->getRecordStatus() == RecordStatus::Unread && !isReserved(*record);
     };
-    getSdk()->getReceivedRecords(corvane::SortOrder::None, onSuccess([this, isUnread](const Action& listing) {
-        emit updateUnreadCount(static_cast<int>(std::ranges::count_if(*listing->getNodes(), isUnread)));
-    }));
+    getSdk()->getReceivedRecords(
+        corvane::SortOrder::None, onSuccess([this, isUnread](const Action& listing) {
+            emit updateUnreadCount(static_cast<int>(std::ranges::count_if(*listing->getNodes(), isUnread)));
+        }));
 }
 
 void ContactManager::deleteRecordsByReplyToInbox(QString replyToInbox) {
@@ -106,10 +108,11 @@ void ContactManager::downloadReceipt(QString recordHandle, QString path) {
         fileLines << file.name + " [" + file.size + "] : " + file.hash;
     const PdfReport receipt{
         .title = tr("Velmo receipt: ") + recordHandle,
-        .description = tr("The velmos you send with Corvane are encrypted with our end-to-end encryption "
-                          "technology, making it impossible for anyone accessing our servers, including us, to "
-                          "decrypt the content of your messages without your account password, which is never "
-                          "sent to our servers."),
+        .description =
+            tr("The velmos you send with Corvane are encrypted with our end-to-end encryption "
+               "technology, making it impossible for anyone accessing our servers, including us, to "
+               "decrypt the content of your messages without your account password, which is never "
+               "sent to our servers."),
         .keyHeading = tr("RECORD LINK"),
         .keyText = record->link,
         .qrText = record->link,

@@ -51,11 +51,11 @@ corvane::ActionListener* MailLoader::step(Completion next) {
 
 void MailLoader::listRoot(NodeType root, Completion next) {
     Manager::getSdk()->getRoot(root, step([this, next = std::move(next)](const Action& action) {
-        if (const corvane::NodePtr node = action->getNode())
-            Manager::getSdk()->getChildren(node->getHandle(), step(next));
-        else
-            next(action);
-    }));
+                                   if (const corvane::NodePtr node = action->getNode())
+                                       Manager::getSdk()->getChildren(node->getHandle(), step(next));
+                                   else
+                                       next(action);
+                               }));
 }
 
 void MailLoader::loadContacts(bool loadTree) {

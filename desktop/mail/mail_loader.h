@@ -7,8 +7,8 @@
 
 class ContactManager;
 
-/// Fills the lists, one load after the other and under the loading cover. A load replaces its list and ends in
-/// the manager's signal for it. With `loadTree` the next load of the full one follows: contacts, inboxes,
+/// Fills the lists, one load after the other and under the loading cover. A load replaces its list and ends
+/// in the manager's signal for it. With `loadTree` the next load of the full one follows: contacts, inboxes,
 /// received records, outboxes, sent records. A failure is shown, and ends the full load.
 class MailLoader {
 public:

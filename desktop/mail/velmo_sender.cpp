@@ -24,8 +24,8 @@ corvane::ActionListener* VelmoSender::whileWriting(void (VelmoSender::*next)(con
 }
 
 void VelmoSender::send(Velmo velmo) {
-    Manager::getOutboxSdk()->getInboxInfo(velmo.outboxLink.toStdString(),
-                                          manager.onFinish(bind_front(&VelmoSender::openSession, this, velmo)));
+    Manager::getOutboxSdk()->getInboxInfo(
+        velmo.outboxLink.toStdString(), manager.onFinish(bind_front(&VelmoSender::openSession, this, velmo)));
 }
 
 void VelmoSender::openSession(const Velmo& velmo, const Action& inboxInfo) {
@@ -60,7 +60,8 @@ void VelmoSender::linkReplyInbox(const Velmo& velmo) {
         emit manager.forceInboxCreate();
         return discard();
     }
-    Manager::getSdk()->createLink(*inbox, whileWriting(bind_front(&VelmoSender::writeReplyLink, this, velmo)));
+    Manager::getSdk()->createLink(*inbox,
+                                  whileWriting(bind_front(&VelmoSender::writeReplyLink, this, velmo)));
 }
 
 void VelmoSender::writeReplyLink(const Velmo& velmo, const Action& link) {
@@ -71,8 +72,8 @@ void VelmoSender::writeReplyLink(const Velmo& velmo, const Action& link) {
 void VelmoSender::attachFiles(const Velmo& velmo) {
     if (velmo.files.isEmpty())
         return deliver(velmo.outboxLink);
-    emit manager.sendMessage(ContactManager::tr(
-        "Uploading files to your velmo... You can check the file sending progress in the Transfers section."));
+    emit manager.sendMessage(ContactManager::tr("Uploading files to your velmo... You can check the file "
+                                                "sending progress in the Transfers section."));
     upload(velmo.files, velmo.outboxLink);
 }
 
@@ -90,8 +91,8 @@ void VelmoSender::upload(QStringList files, const QString& outboxLink) {
 }
 
 void VelmoSender::deliver(const QString& outboxLink) {
-    Manager::getOutboxSdk()->exitLink(
-        whileWriting([this, outboxLink](const Action& record) { file(outboxLink, toQString(record->getLink())); }));
+    Manager::getOutboxSdk()->exitLink(whileWriting(
+        [this, outboxLink](const Action& record) { file(outboxLink, toQString(record->getLink())); }));
 }
 
 void VelmoSender::discard() {

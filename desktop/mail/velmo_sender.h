@@ -15,8 +15,8 @@ struct Velmo {
 };
 
 /// Writes a record in a link session on the recipient's inbox, delivers it, and files it under an outbox. A
-/// record that is not delivered is discarded whole. Every run ends in one `velmoFinished`; there is only one link
-/// session, so the caller waits for that before it starts the next.
+/// record that is not delivered is discarded whole. Every run ends in one `velmoFinished`; there is only one
+/// link session, so the caller waits for that before it starts the next.
 class VelmoSender {
 public:
     VelmoSender(ContactManager& manager, const MailLists& lists) : manager(manager), lists(lists) {}

@@ -144,6 +144,7 @@ ApplicationWindow {
         onSendMessage: message => window.sendMessage(message.normalize())
         onSetLoaderText: text => loader.changeLoaderText(text)
         onForceLogout: loginManager.logout()
+        onContactsChanged: contactManager.getContacts()
     }
 
     ContactManager {
@@ -195,6 +196,7 @@ ApplicationWindow {
                     id: cloudPage
 
                     anchors.fill: parent
+                    pContacts: window.pContacts
                     visible: window.pService === Constants.cCLOUD || window.pService === Constants.cSYNC
                     pIsCloud: window.pService !== Constants.cSYNC
                     onServiceRequested: service => window.showService(service)

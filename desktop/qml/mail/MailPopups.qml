@@ -37,17 +37,7 @@ Item {
         function onNodeLinkCreated(link) { sharePopup.ask("", link) }
     }
 
-    CorvanePopup {
-        id: sharePopup
-
-        pTitle: qsTr("Share node")
-        pText: qsTr("You can copy the link to share it or open it in a web browser.")
-        pAcceptText: qsTr("Go to link")
-        pCancelText: qsTr("Copy URL")
-        pInteractive: false
-        onAccept: Qt.openUrlExternally(pPopupFieldText)
-        onCancel: popups.contactManager.copyToClipboard(pPopupFieldText)
-    }
+    ShareNodePopup { id: sharePopup; manager: popups.contactManager }
 
     CorvanePopup {
         id: renamePopup

@@ -46,20 +46,7 @@ Item {
         function onMeetingCreated(link) { meetingPopup.ask(link, link) }
     }
 
-    CorvanePopup {
-        id: sharePopup
-
-        pTitle: qsTr("Share node")
-        pText: qsTr("You can copy the link to share it or open it in a web browser.")
-        pAcceptText: qsTr("Go to link")
-        pCancelText: qsTr("Copy URL")
-        pInteractive: false
-        onAccept: Qt.openUrlExternally(pPopupFieldText)
-        onCancel: {
-            actions.cloudManager.copyToClipboard(pPopupFieldText)
-            actions.drawer.close()
-        }
-    }
+    ShareNodePopup { id: sharePopup; manager: actions.cloudManager; onCancel: actions.drawer.close() }
 
     CorvanePopup {
         id: meetingPopup

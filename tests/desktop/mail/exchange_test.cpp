@@ -100,7 +100,8 @@ TEST_F(Exchange, TwoAccountsHoldAConversation) {
     EXPECT_THAT(window->errors, testing::IsEmpty());
 
     for (const auto& [path, content] : readTree(serviceFolder())) {
-        for (const char* secret : {"Quarterly figures", "confidential ledger", "private notes", "Well received"})
+        for (const char* secret :
+             {"Quarterly figures", "confidential ledger", "private notes", "Well received"})
             EXPECT_EQ(content.find(secret), std::string::npos) << secret << " in " << path;
     }
 }
@@ -112,7 +113,8 @@ TEST_F(Exchange, ANewRecordIsAnnouncedAndItsTextStaysText) {
     deliver(inbox, "Urgent", {}, markup);
     expectProperty("velmoBanner", "shown", "1");
     window->click("New events have been received in Velmo. Click here to update");
-    EXPECT_THAT(desktop.balloons, testing::ElementsAre("New velmo from: " + toQString(bob.email) + ": Urgent"));
+    EXPECT_THAT(desktop.balloons,
+                testing::ElementsAre("New velmo from: " + toQString(bob.email) + ": Urgent"));
     expectUnread(1);
     // As markup, the picture that is missing would cause a warning.
     window->click("Urgent");

@@ -15,7 +15,8 @@ struct Inbox {
     std::string link;
 };
 
-/// The program on the Velmo page, for alice unless a test says otherwise. `client` is another session of hers.
+/// The program on the Velmo page, for alice unless a test says otherwise. `client` is another session of
+/// hers.
 struct VelmoTest : testing::Test, TestProgram {
     void openVelmo() {
         openSignedIn();
@@ -31,7 +32,8 @@ struct VelmoTest : testing::Test, TestProgram {
     ContactManager& mail() { return window->manager<ContactManager>(); }
 
     static Inbox makeInbox(Client& owner, const std::string& name) {
-        const Handle handle = owner.ok(&Corvane::createInbox, name, "All about " + name)->getNode()->getHandle();
+        const Handle handle =
+            owner.ok(&Corvane::createInbox, name, "All about " + name)->getNode()->getHandle();
         return {handle, owner.ok(&Corvane::createLink, handle)->getLinkString()};
     }
 
@@ -59,7 +61,8 @@ struct VelmoTest : testing::Test, TestProgram {
     /// What the service holds for the user, as a new session sees it.
     Subjects receivedBy(TestUser& user) {
         Subjects subjects;
-        const NodeListPtr records = signIn(user).ok(&Corvane::getReceivedRecords, SortOrder::Name)->getNodes();
+        const NodeListPtr records =
+            signIn(user).ok(&Corvane::getReceivedRecords, SortOrder::Name)->getNodes();
         for (const NodePtr& record : *records)
             subjects.push_back(record->getName());
         return subjects;
