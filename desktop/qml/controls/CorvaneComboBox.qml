@@ -31,8 +31,8 @@ ComboBox {
         model = pSelectorList
         if (chosen)
             currentIndex = Math.max(0, pSelectorList.findIndex(entry => entry.name === chosen.name))
-        else if (pAutoselect)
-            currentIndex = 0
+        else
+            currentIndex = pAutoselect ? 0 : -1
         if (pAutoselect && !pSelectorText)
             pSelectorText = pSelectorList[0].name
     }
@@ -94,6 +94,7 @@ ComboBox {
     }
 
     indicator: Column {
+        objectName: box.objectName + " arrows"
         x: box.width - width
         y: (box.height - height) / 2
         rightPadding: Constants.scaled(5)

@@ -93,7 +93,7 @@ void Identity::writeDeployment(const std::string& url) const {
         {"webUrl", url},
         {"supportEmail", "support@example.org"},
         {"providerIban", "ES00 0000 0000 0000 0000 0000"},
-        {"meetingUrl", url + "/meeting"},
+        {"meetingUrl", url + "/meeting/"},
         {"updatePublicKey", toBase64Url(publicPartOf(updateKey))},
     };
 

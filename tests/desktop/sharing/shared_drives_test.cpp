@@ -64,6 +64,17 @@ TEST_F(DrivesInWindow, AnAccountGetsWhatItIsGivenUntilThatIsWithdrawn) {
     window->waitForMessage("Drive unshared successfully");
     expectDrives(other, {});
     window->waitUntilGone("permission 0");
+
+    // Sharing by link has made the account a contact.
+    window->click("Add permission");
+    QQuickItem& contacts = window->waitFor("newPermission account");
+    waitUntil([&] { return contacts.property("count") == 1; }, "the new contact");
+    pick("newPermission account arrows", "Bob Example");
+    window->screenshot("sharing-permissions");
+    window->click("Share drive");
+    expectDrives(other, {"Project"});
+    EXPECT_EQ(other.error(&Corvane::createFolder, drive, "More"), Error::Forbidden);
+    window->waitFor("Delete permission");
     EXPECT_EQ(window->errors, QStringList());
 }
 
@@ -84,7 +95,7 @@ TEST_F(DrivesInWindow, AGuestSeesEachChangeAlsoOfANestedDrive) {
     const std::string room = other.ok(&Corvane::getMeetingLink, drive)->getTextString();
     ASSERT_EQ(desktop.openedUrls.size(), 1);
     EXPECT_THAT(desktop.openedUrls[0].toString().toStdString(),
-                testing::StartsWith(deployment().meetingUrl + room + "?jwt="));
+                testing::StartsWith(deployment().webUrl + "/meeting/" + room + "?jwt="));
     window->waitFor("Join meeting");
     EXPECT_FALSE(window->shows("Upload"));
     closeDrawer("Join meeting");
