@@ -99,6 +99,22 @@ TEST_F(UploadFolderTest, AddsOnlyWhatIsNewToAFolderThatAppearedMeanwhile) {
               (LocalTree{{"top/both", "cloud"}, {"top/sub/new", "1"}, {"top/sub/old", "2"}}));
 }
 
+TEST_F(UploadFolderTest, SendsWhatFilesHoldNowThoughTheyWereReadAhead) {
+    LocalTree tree = smallFiles(25, 1);
+    const auto waitUntilHeld = hold("upload");
+    auto upload = client.start(&Corvane::upload, writeTop(tree), client.root());
+    waitUntilHeld();
+    for (auto& [path, content] : tree) {
+        content += " and more";
+        std::filesystem::rename(target.write("next", content), source / ("top/" + path));
+    }
+    service.clearFaults();
+
+    const ActionPtr finished = await(std::move(upload));
+    ASSERT_EQ(finished->getError(), Error::Success);
+    EXPECT_EQ(fetch(finished->getNode()->getHandle()), tree);
+}
+
 TEST_F(UploadFolderTest, CanBeCancelledAtAnyPoint) {
     const std::string top = writeTop(smallFiles(60, 40));
     int attempt = 0;

@@ -22,6 +22,10 @@ Transfer PendingTransferQueue::takeNext() {
     return runnable.empty() ? nullptr : std::move(runnable.extract(runnable.begin()).mapped());
 }
 
+Transfer PendingTransferQueue::peek(std::size_t skipped) const {
+    return skipped < runnable.size() ? std::next(runnable.begin(), std::ptrdiff_t(skipped))->second : nullptr;
+}
+
 std::vector<Transfer> PendingTransferQueue::takeAll() {
     std::vector<Transfer> all;
     for (auto& [priority, retry] : std::exchange(retrying, {})) {

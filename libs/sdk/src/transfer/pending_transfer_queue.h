@@ -22,6 +22,9 @@ public:
     /// The oldest transfer that may run now; null if there is none.
     Transfer takeNext();
 
+    /// The one that would run after `skipped` others; null if there is none.
+    Transfer peek(std::size_t skipped) const;
+
     /// Empties the queue, and gives all that it held.
     std::vector<Transfer> takeAll();
 

@@ -77,6 +77,9 @@ void TransferActionProcessor::checkPendingTransfers() {
 }
 
 Transfer TransferActionProcessor::takeNextTransfer() {
+    if (const Transfer later = waiting.peek(UploadReadAhead::distance);
+        later && direction == TransferDirection::Upload)
+        api.getTransferManager().getReadAhead().read(later);
     Transfer transfer = waiting.takeNext();
     if (transfer)
         running.emplace(transfer->getPriority(), Running{transfer, transfer->getSize()});

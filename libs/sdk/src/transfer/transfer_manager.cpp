@@ -32,7 +32,7 @@ std::shared_ptr<TransferProcessor> findStartable(std::span<const std::shared_ptr
 
 } // namespace
 
-TransferManager::TransferManager(ApiManager& api) : api(api) {}
+TransferManager::TransferManager(ApiManager& api) : api(api), readAhead(api) {}
 
 TransferManager::~TransferManager() = default;
 
@@ -70,6 +70,11 @@ void TransferManager::releaseProcessor(const Transfer& transfer) {
     Processors& busy = processorsOf(direction);
     busy.erase(std::ranges::find(busy, transfer, &TransferProcessor::getTransfer));
     checkPendingTransfers(direction);
+}
+
+void TransferManager::onActionFinish(const TransferActionProcessor& action) {
+    readAhead.clear(); // It may hold files of that action open.
+    queue.retire(action);
 }
 
 void TransferManager::reset() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "transfer/transfer_action_queue.h"
+#include "transfer/upload_read_ahead.h"
 
 namespace corvane {
 
@@ -33,7 +34,9 @@ public:
 
     /// The transfer's attempt is over.
     void releaseProcessor(const Transfer& transfer);
-    void onActionFinish(const TransferActionProcessor& action) { queue.retire(action); }
+    void onActionFinish(const TransferActionProcessor& action);
+
+    UploadReadAhead& getReadAhead() { return readAhead; }
 
 private:
     using Processors = std::vector<std::shared_ptr<TransferProcessor>>;
@@ -42,6 +45,7 @@ private:
 
     ApiManager& api;
     TransferActionQueue queue;
+    UploadReadAhead readAhead;
     std::array<Processors, 2> processors; ///< By direction, oldest first.
     bool closed = false;
 };

@@ -8,6 +8,7 @@
 #include "request/node_requests.h"
 #include "request/storage_requests.h"
 #include "transfer/local_path.h"
+#include "transfer/transfer_manager.h"
 
 namespace corvane {
 namespace {
@@ -27,18 +28,28 @@ NodeListPtr listOf(NodePtr node) {
 } // namespace
 
 void UploadTransferProcessor::begin() {
+    transfer->setMetadataBytes(std::nullopt);
+    if (auto file = api.getTransferManager().getReadAhead().take(transfer))
+        return beginWith(std::move(*file));
+
     // Each attempt gets a new key: the file may have changed, and CTR must never see two contents under one.
     transfer->setCrypto(api.getCloud().getCryptoScheme());
     const CryptoScheme* scheme = api.getCryptoManager().getScheme(transfer->getCrypto());
     if (!scheme)
         return failFile(Error::Cryptographic);
     transfer->setKey(scheme->generateKey());
-    transfer->setMetadataBytes(std::nullopt);
 
     FilesystemModule& files = api.getFilesystem();
     files.runInParallel([disk = files.getDisk(), path = transfer->getFileString(), scheme,
                          key = *transfer->getKey()] { return UploadSource::open(*disk, path, *scheme, key); },
                         step(&Upload::inspect));
+}
+
+void UploadTransferProcessor::beginWith(UploadReadAhead::File file) {
+    transfer->setCrypto(file.crypto);
+    transfer->setKey(std::move(file.key));
+    isNewToCache = file.isNewToCache;
+    inspect(std::move(file.opened));
 }
 
 void UploadTransferProcessor::inspect(UploadSource::Opened opened) {
@@ -78,7 +89,9 @@ void UploadTransferProcessor::takeHashes(std::optional<FileHashes> hashes) {
 }
 
 void UploadTransferProcessor::searchCache() {
-    if (const OptionalBytes& fullHash = transfer->getFileHash())
+    if (isNewToCache)
+        searchService(nullptr);
+    else if (const OptionalBytes& fullHash = transfer->getFileHash())
         api.getCloud().getIdenticalNode(*fullHash, transfer->getSize(), step(&Upload::searchService));
     else
         api.getCloud().getSimilarNode(*transfer->getSparseHash(), transfer->getSize(),

@@ -3,7 +3,7 @@
 #include "action/action.h"
 #include "cloud/cloud_types.h"
 #include "transfer/transfer_processor.h"
-#include "transfer/upload_source.h"
+#include "transfer/upload_read_ahead.h"
 
 #include <deque>
 
@@ -20,6 +20,7 @@ public:
 
 private:
     void begin() override;
+    void beginWith(UploadReadAhead::File file);
     void inspect(UploadSource::Opened opened);
     void takeHashes(std::optional<FileHashes> hashes);
 
@@ -58,6 +59,7 @@ private:
     uint64_t nextOffset = 0;
     uint64_t confirmedBytes = 0;
     std::size_t heldChunks = 0; ///< From the start of their read to their answer.
+    bool isNewToCache = false;  ///< Known from a search ahead.
     bool sending = false;
 };
 
