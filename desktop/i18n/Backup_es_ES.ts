@@ -3176,6 +3176,41 @@
     </message>
 </context>
 <context>
+    <name>RecoveryKeyDialog</name>
+    <message>
+        <source>Download here</source>
+        <translation>Descargar aquí</translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <translation>Nombre: </translation>
+    </message>
+    <message>
+        <source>Creation Date: </source>
+        <translation>Fecha de creación: </translation>
+    </message>
+    <message>
+        <source>Recovery: </source>
+        <translation>Recuperación: </translation>
+    </message>
+    <message>
+        <source>When trying to open a Secret Space, if you don&apos;t remember your credentials, click on the option: &quot;I forgot my credentials&quot;. Use this Recovery Key to define a new name and password for your Secret Space.</source>
+        <translation>Al abrir un espacio secreto, si no recuerdas tus credenciales, haz clic en la opción: &quot;He olvidado mis credenciales&quot;. Usa esta clave de recuperación para definir un nombre y una contraseña nuevos para tu espacio secreto.</translation>
+    </message>
+    <message>
+        <source>Account name: </source>
+        <translation>Nombre de la cuenta: </translation>
+    </message>
+    <message>
+        <source>Email: </source>
+        <translation>Email: </translation>
+    </message>
+    <message>
+        <source>Recovery url: </source>
+        <translation>URL de recuperación: </translation>
+    </message>
+</context>
+<context>
     <name>RenamePopup</name>
     <message>
         <source>Rename device</source>

@@ -24,6 +24,8 @@ ApplicationWindow {
     property int pCurrentMenuIndex: Constants.cSERVICE_PAGE
     // An AccountType, which is empty until the account manager has answered.
     property var pAccount: accountManager.getAccount()
+    // A UserType, likewise.
+    property var pUser: userManager.getUser()
     readonly property int pAccessLevel: pAccount.accessLevel
     readonly property string pAccountLink: pAccount.link
     readonly property string pAccountHandle: pAccountLink.split("/").pop()
@@ -131,7 +133,7 @@ ApplicationWindow {
         onSendError: error => window.sendError(error)
         onSendMessage: message => window.sendMessage(message)
         onUserInfoLoaded: {
-            const user = getUser()
+            const user = window.pUser = getUser()
             corvaneHeader.pUserEmail = user.email
             corvaneHeader.pUserName = [user.firstName, user.lastName].filter(name => name).join(" ")
         }
@@ -203,6 +205,7 @@ ApplicationWindow {
                     cloudManager: cloudManager
                     corvaneHeader: corvaneHeader
                     downloadDialog: downloadDialog
+                    downloadKeyDialog: downloadKeyDialog
                     pAccount: window.pAccount
                     pAccessLevel: window.pAccessLevel
                     onSendError: error => window.sendError(error)
@@ -292,6 +295,15 @@ ApplicationWindow {
         id: sessionPopups
 
         loginManager: loginManager
+        onRecoveryKeyRequested: downloadKeyDialog.openForAccount()
+    }
+
+    RecoveryKeyDialog {
+        id: downloadKeyDialog
+
+        cloudManager: cloudManager
+        pAccount: window.pAccount
+        pUser: window.pUser
     }
 
     UpdateDrawers { loginManager: loginManager }

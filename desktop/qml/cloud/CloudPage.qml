@@ -8,7 +8,7 @@ Item {
     required property var cloudManager
     required property var corvaneHeader
     required property var downloadDialog
-    property var downloadKeyDialog
+    required property var downloadKeyDialog
     property var pContacts: []
     property int pAccessLevel: Utils.cRW_ACCESS
     property bool pIsCloud: true
