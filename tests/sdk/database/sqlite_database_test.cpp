@@ -1,4 +1,5 @@
 #include "database/sqlite_database.h"
+#include "database/sqlite_database_impl.h"
 
 #include "support/command.h"
 #include "support/temp_folder.h"
@@ -132,9 +133,11 @@ TEST_F(DatabaseTest, SearchesRemovesAndTruncates) {
 }
 
 TEST_F(DatabaseTest, SearchesUseTheDeclaredIndexes) {
-    for (const std::string column : {"parent", "hash"})
-        EXPECT_THAT(sqlite("EXPLAIN QUERY PLAN SELECT * FROM items WHERE " + column + " = ?1 LIMIT ?2"),
-                    HasSubstr("USING INDEX items_" + column));
+    for (const auto& [column, type] :
+         std::map<std::string, ColumnType>{{"parent", ColumnType::Integer}, {"hash", ColumnType::Blob}})
+        EXPECT_THAT(
+            sqlite("EXPLAIN QUERY PLAN SELECT * FROM items" + conditionOn(column, type) + " LIMIT ?2"),
+            HasSubstr("USING INDEX items_" + column));
 }
 
 TEST_F(DatabaseTest, OnlyCommittedTransactionsReachTheFile) {

@@ -46,8 +46,8 @@ std::string createStatements(const DatabaseRecord& description) {
     auto text = fmt::format("CREATE TABLE IF NOT EXISTS {} ({})", table, fmt::join(columns, ", "));
     // No search finds NULL, so such rows need no index entry: most nodes have no sparse hash.
     for (const int column : description.getIndexColumns())
-        text += fmt::format("; CREATE INDEX IF NOT EXISTS {0}_{1} ON {0} ({1}) WHERE {1} IS NOT NULL", table,
-                            names[column]);
+        text += fmt::format("; CREATE INDEX IF NOT EXISTS {0}_{1} ON {0} ({2}) WHERE {1} IS NOT NULL", table,
+                            names[column], indexKey(description.getColumnTypes()[column], names[column]));
     return text;
 }
 

@@ -52,6 +52,20 @@ DatabaseRecord::Blob readBlob(sqlite3_stmt* statement, int column) {
 
 } // namespace
 
+std::string indexKey(ColumnType type, std::string_view expression) {
+    constexpr int indexedBytes = 4;
+    return type == ColumnType::Blob ? fmt::format("substr({}, 1, {})", expression, indexedBytes)
+                                    : std::string(expression);
+}
+
+std::string conditionOn(std::string_view column, ColumnType type) {
+    const auto value = fmt::format("?{}", valueParameter);
+    auto condition = fmt::format(" WHERE {} = {}", column, value);
+    if (type == ColumnType::Blob)
+        condition += fmt::format(" AND {} IS {}", indexKey(type, column), indexKey(type, value));
+    return condition;
+}
+
 SQLiteDatabaseImpl::SQLiteDatabaseImpl(sqlite3* connection, const DatabaseRecord& description,
                                        std::string_view databasePath)
     : connection(connection),
@@ -146,7 +160,7 @@ SQLiteDatabaseImpl::Statement& SQLiteDatabaseImpl::searchStatement(int column) {
     const auto [entry, isNew] = searchStatements.try_emplace(column);
     if (isNew) {
         const auto condition =
-            column == anyColumn ? "" : fmt::format(" WHERE {} = ?{}", columnNames[column], valueParameter);
+            column == anyColumn ? "" : conditionOn(columnNames[column], columnTypes[column]);
         entry->second = makeStatement(
             "search", fmt::format("SELECT * FROM {}{} LIMIT ?{}", tableName, condition, limitParameter));
     }

@@ -11,6 +11,13 @@ struct sqlite3_stmt;
 
 namespace corvane {
 
+/// What an index holds of a column or parameter: of a blob only the start. The blobs are hashes, so a commit
+/// touches their index all over, and costs the less the fewer pages that has.
+std::string indexKey(ColumnType type, std::string_view expression);
+
+/// The WHERE clause of a search, in the form that lets SQLite use such an index.
+std::string conditionOn(std::string_view column, ColumnType type);
+
 /// A table of `SQLiteDatabase`. Each statement is prepared at its first use and kept until `close`.
 class SQLiteDatabaseImpl final : public DatabaseImpl {
 public:
