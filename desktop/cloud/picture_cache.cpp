@@ -8,31 +8,30 @@ using corvane::Handle;
 
 namespace {
 
-/// The kinds of metadata item.
-enum Kind : uint8_t { Thumbnail = 1, Preview = 2 };
-
-QString pathOf(Kind kind, const QString& handle) {
-    return platform::dataFolder() + (kind == Thumbnail ? "/thumbs/" : "/previews/") + handle + ".webp";
-}
+using Kind = PictureCache::Kind;
 
 QString pathIfCached(Kind kind, const QString& handle) {
-    const QString path = pathOf(kind, handle);
+    const QString path = PictureCache::pathOf(kind, handle);
     return QFile::exists(path) ? path : QString();
 }
 
 void download(corvane::Corvane& sdk, Handle node, Kind kind, corvane::ActionListener* listener = nullptr) {
-    const QString path = pathOf(kind, toDecimal(node));
+    const QString path = PictureCache::pathOf(kind, toDecimal(node));
     QFileInfo(path).dir().mkpath(".");
     sdk.downloadMetadata(node, kind, path.toStdString(), listener);
 }
 
-bool isImage(const corvane::NodeData& node) {
+} // namespace
+
+bool PictureCache::isImage(const corvane::NodeData& node) {
     static const QStringList extensions{"png", "jpg", "jpeg", "webp"};
     return node.isFile() &&
            extensions.contains(toQString(node.getName()).section('.', -1), Qt::CaseInsensitive);
 }
 
-} // namespace
+QString PictureCache::pathOf(Kind kind, const QString& handle) {
+    return platform::dataFolder() + (kind == Thumbnail ? "/thumbs/" : "/previews/") + handle + ".webp";
+}
 
 QString PictureCache::thumbnail(const QString& handle) {
     return pathIfCached(Thumbnail, handle);

@@ -9,7 +9,15 @@ class CloudManager;
 /// The thumbnails and previews of image files, kept in the data folder under the node's handle.
 class PictureCache {
 public:
+    /// The kinds of metadata item.
+    enum Kind : uint8_t { Thumbnail = 1, Preview = 2 };
+
     explicit PictureCache(CloudManager& manager) : manager(manager) {}
+
+    static bool isImage(const corvane::NodeData& node);
+
+    /// Where a picture belongs, whether or not it is there.
+    static QString pathOf(Kind kind, const QString& handle);
 
     /// The path of the cached picture, or empty.
     static QString thumbnail(const QString& handle);

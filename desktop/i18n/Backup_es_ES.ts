@@ -734,6 +734,14 @@
         <source>Tagging</source>
         <translation>Etiqueta</translation>
     </message>
+    <message>
+        <source> and %1 more.</source>
+        <translation> y %1 más.</translation>
+    </message>
+    <message>
+        <source> nodes</source>
+        <translation> elementos</translation>
+    </message>
 </context>
 <context>
     <name>CloudManager</name>
@@ -4190,6 +4198,154 @@
     <message>
         <source>View all</source>
         <translation>Ver todo</translation>
+    </message>
+</context>
+<context>
+    <name>TransferRow</name>
+    <message>
+        <source>STARTING</source>
+        <translation>INICIANDO</translation>
+    </message>
+    <message>
+        <source>QUEUED</source>
+        <translation>EN COLA</translation>
+    </message>
+    <message>
+        <source>RETRYING</source>
+        <translation>REINTENTANDO</translation>
+    </message>
+    <message>
+        <source>ACTIVE</source>
+        <translation>ACTIVA</translation>
+    </message>
+    <message>
+        <source>FINISHED</source>
+        <translation>FINALIZADA</translation>
+    </message>
+    <message>
+        <source>CANCELLED</source>
+        <translation>CANCELADA</translation>
+    </message>
+    <message>
+        <source>FAILED</source>
+        <translation>FALLIDA</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Transfer finished: </source>
+        <translation>Transferencia finalizada: </translation>
+    </message>
+    <message>
+        <source>Transfer: %1</source>
+        <translation>Transferencia: %1</translation>
+    </message>
+    <message>
+        <source>Retries: %1</source>
+        <translation>Reintentos: %1</translation>
+    </message>
+    <message>
+        <source>File: %1 of %2 (%3)</source>
+        <translation>Archivo: %1 de %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Cancel Transfer</source>
+        <translation>Cancelar transferencia</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>TransfersListener</name>
+    <message>
+        <source>SUCCESS</source>
+        <translation>CORRECTA</translation>
+    </message>
+    <message>
+        <source>CANCELLED</source>
+        <translation>CANCELADA</translation>
+    </message>
+    <message>
+        <source>I/O ERROR</source>
+        <translation>ERROR DE E/S</translation>
+    </message>
+    <message>
+        <source>INCOMPLETE</source>
+        <translation>INCOMPLETA</translation>
+    </message>
+    <message>
+        <source>CORVANE | TRANSFER FINISHED</source>
+        <translation>CORVANE | TRANSFERENCIA FINALIZADA</translation>
+    </message>
+    <message>
+        <source>Your transfer %1 has finished with status: %2. For more details, see the full report in the Corvane Desktop App.</source>
+        <translation>Tu transferencia %1 ha finalizado con el estado: %2. Para más detalles, consulta el informe completo en la aplicación Corvane Desktop.</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>DESCONOCIDO</translation>
+    </message>
+</context>
+<context>
+    <name>TransfersManager</name>
+    <message>
+        <source>Transfer cancelled successfully</source>
+        <translation>Transferencia cancelada correctamente</translation>
+    </message>
+    <message>
+        <source>Transfers cancelled successfully</source>
+        <translation>Transferencias canceladas correctamente</translation>
+    </message>
+    <message>
+        <source>Transfers cleared successfully</source>
+        <translation>Lista de transferencias limpiada correctamente</translation>
+    </message>
+</context>
+<context>
+    <name>TransfersPage</name>
+    <message>
+        <source>All transfers</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Uploads</source>
+        <translation>Subidas</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Descargas</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Backups</translation>
+    </message>
+    <message>
+        <source>Velmos</source>
+        <translation>Velmos</translation>
+    </message>
+    <message>
+        <source>Progress: </source>
+        <translation>Progreso: </translation>
+    </message>
+    <message>
+        <source>There are no transfers in progress...</source>
+        <translation>No hay transferencias en curso...</translation>
+    </message>
+    <message>
+        <source>%1 transfers</source>
+        <translation>%1 transferencias</translation>
+    </message>
+    <message>
+        <source>Clear Transfers</source>
+        <translation>Limpiar lista</translation>
+    </message>
+    <message>
+        <source>Cancel all</source>
+        <translation>Cancelar todas</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,8 @@ Item {
     readonly property color cHOVER_COLOR: "#f2f2f2"
     readonly property color cDANGER_COLOR: "red"
     readonly property color cONLINE_COLOR: "#00eb98"
+    readonly property color cRUNNING_COLOR: "#079455"
+    readonly property color cWAITING_COLOR: "#dc8a03"
     readonly property color cDIM_COLOR: "#660b1020"
 
     // The application has loaded both faces, if it was built with them.

@@ -7,6 +7,7 @@ import com.corvane.backupManager 1.0
 import com.corvane.contactManager 1.0
 import com.corvane.deployment 1.0
 import com.corvane.loginManager 1.0
+import com.corvane.transfersManager 1.0
 import com.corvane.userManager 1.0
 
 // The program's one window: the managers, the frame around the pages, and what several pages open.
@@ -77,6 +78,7 @@ ApplicationWindow {
     }
 
     function leaveAccount() {
+        transfersManager.clear()
         accountManager.clear()
         userManager.clear()
         backupManager.clear()
@@ -125,6 +127,14 @@ ApplicationWindow {
                 window.showNormal()
             window.raise()
         }
+    }
+
+    TransfersManager {
+        id: transfersManager
+
+        onSendError: error => window.sendError(error.normalize())
+        onSendMessage: message => window.sendMessage(message.normalize())
+        onAccumulatedValuesChanged: ratio => corvaneMenu.pTransfersRatio = ratio || 0
     }
 
     UserManager {
@@ -235,8 +245,10 @@ ApplicationWindow {
                 }
             }
 
-            // Transfers
-            Item {}
+            TransfersPage {
+                transfersManager: transfersManager
+                corvaneHeader: corvaneHeader
+            }
 
             // Accounts
             Item {}

@@ -9,7 +9,7 @@
 #include "shell/application.h"
 #include "shell/utils.h"
 #include "sync/sync_rows.h"
-#include "transfers/transfers_rows.h"
+#include "transfers/transfers_manager.h"
 
 #include <QQmlEngine>
 
@@ -53,6 +53,8 @@ void registerQmlTypes() {
     qmlRegisterType<UserManager>("com.corvane.userManager", 1, 0, "UserManager");
     qmlRegisterType<CloudManager>("com.corvane.cloudManager", 1, 0, "CloudManager");
     qmlRegisterType<ContactManager>("com.corvane.contactManager", 1, 0, "ContactManager");
+    qmlRegisterType<TransfersManager>("com.corvane.transfersManager", 1, 0, "TransfersManager");
+    qmlRegisterType<TransfersListener>("com.corvane.transfersListener", 1, 0, "TransfersListener");
     qmlRegisterUncreatableType<Utils>("com.corvane.utils", 1, 0, "Utils", {});
     qmlRegisterSingletonType("com.corvane.deployment", 1, 0, "Deployment", deploymentForPages);
 }
