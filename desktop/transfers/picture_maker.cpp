@@ -86,7 +86,8 @@ void PictureMaker::storeThumbnail(const Job& job) {
         if (!failed(action))
             storePreview(job);
     };
-    job.sdk->uploadMetadata(path.toStdString(), job.node, PictureCache::Thumbnail, whenFinished(this, onUploaded));
+    job.sdk->uploadMetadata(path.toStdString(), job.node, PictureCache::Thumbnail,
+                            whenFinished(this, onUploaded));
 }
 
 void PictureMaker::storePreview(const Job& job) {

@@ -182,7 +182,8 @@ void TransfersListener::reportProgress() {
 void TransfersListener::reportCounters(const ActionData& action) {
     const auto counters = action.getList();
     const bool countsFiles = counters->size() == 2;
-    emit countersChanged(action.getId(), countsFiles ? counters->front() : 0, countsFiles ? counters->back() : 0);
+    emit countersChanged(action.getId(), countsFiles ? counters->front() : 0,
+                         countsFiles ? counters->back() : 0);
 }
 
 void TransfersListener::reportSums() {
@@ -194,7 +195,8 @@ void TransfersListener::reportSums() {
             total += entry.action->getTotalBytes();
         }
     }
-    emit accumulatedValuesChanged(ratioOf(transferred, total), formatSize(transferred) + " / " + formatSize(total));
+    emit accumulatedValuesChanged(ratioOf(transferred, total),
+                                  formatSize(transferred) + " / " + formatSize(total));
 }
 
 void TransfersListener::announceBackup(const ActionData& run) {

@@ -68,7 +68,7 @@ struct NewUser : testing::Test, TestProgram {
         window->click("menuTransfers");
         window->waitFor("ACTIVE");
         waitUntil([&] { return window->find("overallProgress")->property("value").toDouble() >= 0.5; },
- "half of the film");
+                  "half of the film");
         service.clearFaults();
         window->waitForMessage("Nodes uploaded successfully");
         window->waitFor("4 transfers");

@@ -44,7 +44,8 @@ struct TransferList : CloudPageTest {
     /// Waits until the page lists these, each as "file name STATUS".
     void expectRows(const QStringList& expected) {
         const auto rows = [this] {
-            auto items = window->find("transferList")->property("contentItem").value<QQuickItem*>()->childItems();
+            auto items =
+                window->find("transferList")->property("contentItem").value<QQuickItem*>()->childItems();
             std::ranges::sort(items, {}, &QQuickItem::y);
             QStringList found;
             for (const QQuickItem* item : items) {
@@ -115,7 +116,8 @@ TEST_F(TransferList, FollowsAndCancelsRunningTransfers) {
 
 TEST_F(TransferList, ADownloadThatArrivesDamagedIsNotCalledFinished) {
     const Handle file = makeFile("stored.bin", noise(5000));
-    service.addFault({.kind = service::Fault::Kind::CorruptBody, .endpoint = "download", .times = service::always});
+    service.addFault(
+        {.kind = service::Fault::Kind::CorruptBody, .endpoint = "download", .times = service::always});
     window->click("menuTransfers");
     download(file, "damaged.bin");
     expectRows({"damaged.bin FAILED"});

@@ -11,13 +11,15 @@ struct UploadedPictures : CloudPageTest {
         QImage image(size, QImage::Format_RGB32);
         image.fill(Qt::red);
         const int side = std::min(size.width(), size.height());
-        QPainter(&image).fillRect((size.width() - side) / 2, (size.height() - side) / 2, side, side, Qt::green);
+        QPainter(&image).fillRect((size.width() - side) / 2, (size.height() - side) / 2, side, side,
+                                  Qt::green);
         ASSERT_TRUE(image.save(toQString(local / "Album/") + name));
     }
 
     /// As the other session gets it.
     QImage stored(Handle node, PictureCache::Kind kind) {
-        waitUntil([&] { return client.ok(&Corvane::getNode, node)->getNode()->hasMetadata(kind); }, "a picture");
+        waitUntil([&] { return client.ok(&Corvane::getNode, node)->getNode()->hasMetadata(kind); },
+                  "a picture");
         const std::string path = local / "fetched";
         client.ok(&Corvane::downloadMetadata, node, kind, path);
         return QImage::fromData(QByteArray::fromStdString(readFile(path)), "WEBP");
