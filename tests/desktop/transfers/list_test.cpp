@@ -96,7 +96,9 @@ TEST_F(TransferList, FollowsAndCancelsRunningTransfers) {
     holdUploads(1);
     writeTree(local / "Album", {{"a.bin", noise(1000)}, {"b.bin", noise(1001)}});
     const QString album = upload(local / "Album");
-    waitUntil([&] { return window->shows("[1 / 2] " + transfers().getTransfer(0).path); }, "the counters");
+    const QString counters = "[1 / 2] " + album;
+    waitUntil([&] { return window->shows(counters + "/a.bin") || window->shows(counters + "/b.bin"); },
+              "the counters");
     waitUntil([&] { return overallProgress() != "0"; }, "the overall progress");
     upload(local.write("second.bin", noise(2000)));
     const QString third = upload(local.write("third.bin", noise(3000)));
