@@ -1,6 +1,7 @@
 #include "account/account_manager.h"
 
 #include "corvane/corvane.h"
+#include "login/login_rows.h"
 #include "shell/settings.h"
 
 #include <QDateTime>
@@ -12,9 +13,6 @@ namespace {
 
 constexpr auto regularChecksInterval = 30s;
 constexpr auto storageRefreshDelay = 1s;
-
-/// The renew time of an account that nobody is billed for: 1 January 2100.
-constexpr int64_t selfManagedRenewTime = 4102444800;
 
 QString renewalText(int64_t renewTime) {
     constexpr int units = 2;

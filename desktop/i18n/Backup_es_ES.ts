@@ -2,106 +2,144 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en">
 <context>
+    <name>AccessPanel</name>
+    <message>
+        <source>Nothing to show</source>
+        <translation>Nada que mostrar</translation>
+    </message>
+</context>
+<context>
+    <name>AccountLogDrawer</name>
+    <message>
+        <source>Account log</source>
+        <translation>Registro de la cuenta</translation>
+    </message>
+    <message>
+        <source>The account log is a security parameter that gives you traceability over the events and changes that happen in your account.</source>
+        <translation>El registro de la cuenta es una medida de seguridad que te permite seguir los eventos y cambios que ocurren en tu cuenta.</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Eventos</translation>
+    </message>
+    <message>
+        <source>Nothing has been logged yet</source>
+        <translation>Todavía no se ha registrado nada</translation>
+    </message>
+    <message>
+        <source>Unknown node name</source>
+        <translation>Elemento desconocido</translation>
+    </message>
+    <message>
+        <source>Get log event information</source>
+        <translation>Ver los detalles del evento</translation>
+    </message>
+    <message>
+        <source>Load more logs</source>
+        <translation>Cargar más eventos</translation>
+    </message>
+</context>
+<context>
     <name>AccountManager</name>
     <message>
         <source>Invoice-</source>
-        <translation type="unfinished"></translation>
+        <translation>Factura-</translation>
     </message>
     <message>
         <source>Invoice id is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>El identificador de la factura no es válido</translation>
     </message>
     <message>
         <source>Invoice downloaded successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Factura descargada correctamente</translation>
     </message>
     <message>
         <source>Invoicing information updated successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de facturación actualizados correctamente</translation>
     </message>
     <message>
         <source>Payment method removed successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Método de pago eliminado correctamente</translation>
     </message>
     <message>
         <source>DOWNLOAD</source>
-        <translation type="unfinished"></translation>
+        <translation>DESCARGA</translation>
     </message>
     <message>
         <source>UPDATE</source>
-        <translation type="unfinished"></translation>
+        <translation>CAMBIO</translation>
     </message>
     <message>
         <source>DELETE</source>
-        <translation type="unfinished"></translation>
+        <translation>BORRADO</translation>
     </message>
     <message>
         <source>MOVE</source>
-        <translation type="unfinished"></translation>
+        <translation>TRASLADO</translation>
     </message>
     <message>
         <source> (%1 ago)</source>
-        <translation type="unfinished"></translation>
+        <translation> (hace %1)</translation>
     </message>
     <message>
         <source> (in </source>
-        <translation type="unfinished"></translation>
+        <translation> (en </translation>
     </message>
     <message>
         <source>Crypto scheme set successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifrado configurado correctamente</translation>
     </message>
     <message>
         <source>The recovery key is not correct. Please, download it to a safe place.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clave de recuperación no es correcta. Descárgala y guárdala en un lugar seguro.</translation>
     </message>
     <message>
         <source>Your recovery key has been successfully validated</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu clave de recuperación se ha validado correctamente</translation>
     </message>
     <message>
         <source>Proxy set successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy configurado correctamente</translation>
     </message>
     <message>
         <source>Auth Proxy set successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy con autenticación configurado correctamente</translation>
     </message>
     <message>
         <source>Proxy removed successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy eliminado correctamente</translation>
     </message>
     <message>
         <source>Bandwith is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>El ancho de banda no es válido</translation>
     </message>
     <message>
         <source>Bandwidth set successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de banda configurado correctamente</translation>
     </message>
     <message>
         <source>Error in action REVOKE_ACCESS: Invalid id</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la acción REVOKE_ACCESS: identificador no válido</translation>
     </message>
     <message>
         <source>Access has been successfully revoked</source>
-        <translation type="unfinished"></translation>
+        <translation>El acceso se ha revocado correctamente</translation>
     </message>
     <message>
         <source>Error in action SET_ACCESS_LEVEL: Invalid id</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la acción SET_ACCESS_LEVEL: identificador no válido</translation>
     </message>
     <message>
         <source>Access level updated successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de acceso actualizado correctamente</translation>
     </message>
     <message>
         <source>Error in action CREATE_JOIN_LINK_BY_CONTACT: Invalid id</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la acción CREATE_JOIN_LINK_BY_CONTACT: identificador no válido</translation>
     </message>
     <message>
         <source>Error in action ADD_CONTACT: Invalid id</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la acción ADD_CONTACT: identificador no válido</translation>
     </message>
     <message>
         <source>The contact has been added successfully</source>
@@ -109,11 +147,77 @@
     </message>
     <message>
         <source>Error in action REMOVE_CONTACT: Invalid id</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la acción REMOVE_CONTACT: identificador no válido</translation>
     </message>
     <message>
         <source>The contact has been deleted successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>El contacto se ha eliminado correctamente</translation>
+    </message>
+</context>
+<context>
+    <name>AccountPopups</name>
+    <message>
+        <source>Paste your Recovery Key here...</source>
+        <translation>Pega aquí tu clave de recuperación...</translation>
+    </message>
+    <message>
+        <source>Share account</source>
+        <translation>Compartir cuenta</translation>
+    </message>
+    <message>
+        <source>This link allows you to share your account with other Corvane users. You can use this link to let other users share Shared Drives with you.</source>
+        <translation>Este enlace te permite compartir tu cuenta con otros usuarios de Corvane. Con él podrán compartir unidades contigo.</translation>
+    </message>
+    <message>
+        <source>Go to link</source>
+        <translation>Ir al enlace</translation>
+    </message>
+    <message>
+        <source>Copy URL</source>
+        <translation>Copiar URL</translation>
+    </message>
+    <message>
+        <source>Download recovery key</source>
+        <translation>Descargar la clave de recuperación</translation>
+    </message>
+    <message>
+        <source>The recovery key allows you to access your account if you lose your password. Download the document to your computer and keep it in a safe place. If you do not want to see this panel each time the app is opened, please paste your Recovery Key here below:</source>
+        <translation>La clave de recuperación te permite acceder a tu cuenta si pierdes la contraseña. Descarga el documento en tu ordenador y guárdalo en un lugar seguro. Si no quieres ver este panel cada vez que abras la aplicación, pega tu clave de recuperación aquí debajo:</translation>
+    </message>
+    <message>
+        <source>Validate key</source>
+        <translation>Validar clave</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Descargar</translation>
+    </message>
+</context>
+<context>
+    <name>AccountSummary</name>
+    <message>
+        <source>Suscription</source>
+        <translation>Suscripción</translation>
+    </message>
+    <message>
+        <source>Monthly Suscription</source>
+        <translation>Suscripción mensual</translation>
+    </message>
+    <message>
+        <source>Annual Suscription</source>
+        <translation>Suscripción anual</translation>
+    </message>
+    <message>
+        <source>Credit Status</source>
+        <translation>Estado del crédito</translation>
+    </message>
+    <message>
+        <source>Renew Time</source>
+        <translation>Fecha de renovación</translation>
+    </message>
+    <message>
+        <source>Get invoices</source>
+        <translation>Ver facturas</translation>
     </message>
 </context>
 <context>
@@ -713,6 +817,21 @@
     </message>
 </context>
 <context>
+    <name>ChangeAccessDrawer</name>
+    <message>
+        <source>Change access</source>
+        <translation>Cambiar acceso</translation>
+    </message>
+    <message>
+        <source>From this panel you can modify the access that this user has to your account. The read-only mode will not allow the user to make changes to the account, but it will allow them to view the information. An editor access gives the user full control over the account files.</source>
+        <translation>Desde este panel puedes modificar el acceso de este usuario a tu cuenta. El modo de solo lectura le permite ver la información, pero no hacer cambios. El acceso de editor le da control total sobre los archivos de la cuenta.</translation>
+    </message>
+    <message>
+        <source> has this access level: </source>
+        <translation> tiene este nivel de acceso: </translation>
+    </message>
+</context>
+<context>
     <name>ChildDrawer</name>
     <message>
         <source>SUCCESS</source>
@@ -733,14 +852,6 @@
     <message>
         <source>Tagging</source>
         <translation>Etiqueta</translation>
-    </message>
-    <message>
-        <source> and %1 more.</source>
-        <translation> y %1 más.</translation>
-    </message>
-    <message>
-        <source> nodes</source>
-        <translation> elementos</translation>
     </message>
 </context>
 <context>
@@ -1793,6 +1904,230 @@
     </message>
 </context>
 <context>
+    <name>GrantedAccessPanel</name>
+    <message>
+        <source>Editor</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <source>Read only</source>
+        <translation>Solo lectura</translation>
+    </message>
+    <message>
+        <source>Granted accesses</source>
+        <translation>Accesos concedidos</translation>
+    </message>
+    <message>
+        <source>Your user</source>
+        <translation>Tu usuario</translation>
+    </message>
+    <message>
+        <source>Users with access to the current account</source>
+        <translation>Usuarios con acceso a la cuenta actual</translation>
+    </message>
+    <message>
+        <source>Revoke my own access</source>
+        <translation>Revocar mi propio acceso</translation>
+    </message>
+    <message>
+        <source>Change access</source>
+        <translation>Cambiar acceso</translation>
+    </message>
+    <message>
+        <source>Revoke access</source>
+        <translation>Revocar acceso</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Contactos</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contacto</translation>
+    </message>
+    <message>
+        <source>Add contact</source>
+        <translation>Añadir contacto</translation>
+    </message>
+    <message>
+        <source>You are currently logged as a guest in one of your associated accounts. In order to see the full list of users with access to this account, you must be logged in as the account administrator.</source>
+        <translation>Has entrado como invitado en una de tus cuentas asociadas. Para ver la lista completa de usuarios con acceso a esta cuenta, debes iniciar sesión como su administrador.</translation>
+    </message>
+    <message>
+        <source>Enter an email address or select a contact to give access to this account</source>
+        <translation>Escribe un correo electrónico o elige un contacto para darle acceso a esta cuenta</translation>
+    </message>
+    <message>
+        <source>Create join link</source>
+        <translation>Crear invitación</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Join link created</source>
+        <translation>Enlace de invitación creado</translation>
+    </message>
+    <message>
+        <source>The access link has been successfully created. Share it with </source>
+        <translation>El enlace de acceso se ha creado correctamente. Compártelo con </translation>
+    </message>
+    <message>
+        <source> to give them access to your account.</source>
+        <translation> para darle acceso a tu cuenta.</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Copiar enlace</translation>
+    </message>
+    <message>
+        <source>Open link</source>
+        <translation>Abrir enlace</translation>
+    </message>
+</context>
+<context>
+    <name>InvoicesDrawer</name>
+    <message>
+        <source>Invoices</source>
+        <translation>Facturas</translation>
+    </message>
+    <message>
+        <source>There are no invoices yet</source>
+        <translation>Todavía no hay facturas</translation>
+    </message>
+    <message>
+        <source>Download: </source>
+        <translation>Descargar: </translation>
+    </message>
+    <message>
+        <source>Download here</source>
+        <translation>Descargar aquí</translation>
+    </message>
+</context>
+<context>
+    <name>InvoicingDrawer</name>
+    <message>
+        <source>CREDIT CARD</source>
+        <translation>TARJETA DE CRÉDITO</translation>
+    </message>
+    <message>
+        <source>BANK TRANSFER</source>
+        <translation>TRANSFERENCIA</translation>
+    </message>
+    <message>
+        <source>DIRECT DEBIT</source>
+        <translation>DOMICILIACIÓN</translation>
+    </message>
+    <message>
+        <source>RESELLER CODE</source>
+        <translation>CÓDIGO DE DISTRIBUIDOR</translation>
+    </message>
+    <message>
+        <source>SELF-HOSTED</source>
+        <translation>AUTOGESTIONADO</translation>
+    </message>
+    <message>
+        <source>INCORRECT</source>
+        <translation>INCORRECTO</translation>
+    </message>
+    <message>
+        <source>Invoicing information</source>
+        <translation>Datos de facturación</translation>
+    </message>
+    <message>
+        <source>In this panel you can configure the invoicing information of your account.</source>
+        <translation>En este panel puedes configurar los datos de facturación de tu cuenta.</translation>
+    </message>
+    <message>
+        <source>Full name or company name</source>
+        <translation>Nombre completo o razón social</translation>
+    </message>
+    <message>
+        <source>DNI / NIF</source>
+        <translation>DNI / NIF</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Line 2 of the address (optional)</source>
+        <translation>Segunda línea de la dirección (opcional)</translation>
+    </message>
+    <message>
+        <source>Update invoicing information</source>
+        <translation>Actualizar los datos de facturación</translation>
+    </message>
+    <message>
+        <source>Set payment method</source>
+        <translation>Método de pago</translation>
+    </message>
+    <message>
+        <source>Please setup a credit card to have an automatic billing method. You can also request a manual payment method, such as bank transfer or direct debit receipt.</source>
+        <translation>Configura una tarjeta de crédito para que el cobro sea automático. También puedes solicitar un método de pago manual, como la transferencia o la domiciliación bancaria.</translation>
+    </message>
+    <message>
+        <source>Payment type: </source>
+        <translation>Tipo de pago: </translation>
+    </message>
+    <message>
+        <source>Amount: </source>
+        <translation>Importe: </translation>
+    </message>
+    <message>
+        <source>Next payment: </source>
+        <translation>Próximo pago: </translation>
+    </message>
+    <message>
+        <source>Setup payment method</source>
+        <translation>Configurar el pago</translation>
+    </message>
+    <message>
+        <source>Remove payment method</source>
+        <translation>Quitar método de pago</translation>
+    </message>
+    <message>
+        <source>My invoices</source>
+        <translation>Mis facturas</translation>
+    </message>
+    <message>
+        <source>Show invoices</source>
+        <translation>Mostrar facturas</translation>
+    </message>
+    <message>
+        <source>Add payment method</source>
+        <translation>Añade un método de pago</translation>
+    </message>
+    <message>
+        <source>If you want the billing process to be automatic, please setup the payment method by credit card. This payment method allows you to view the invoices in the application.</source>
+        <translation>Si quieres que el cobro sea automático, configura el pago con tarjeta de crédito. Este método de pago te permite ver las facturas en la aplicación.</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSelector</name>
+    <message>
+        <source>English</source>
+        <translation>Inglés</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Change language</source>
+        <translation>Cambiar de idioma</translation>
+    </message>
+    <message>
+        <source>To set the language it is necessary to restart the app. Do you want to restart now? If you have transfers in progress, they will be cancelled.</source>
+        <translation>Para cambiar de idioma hay que reiniciar la aplicación. ¿Quieres reiniciarla ahora? Las transferencias en curso se cancelarán.</translation>
+    </message>
+    <message>
+        <source>Restart now</source>
+        <translation>Reiniciar ahora</translation>
+    </message>
+</context>
+<context>
     <name>LinkPanel</name>
     <message>
         <source>Corvane Link</source>
@@ -1950,6 +2285,53 @@
     <message>
         <source>Sync folder</source>
         <translation>Sincronizar carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>LogEventPopup</name>
+    <message>
+        <source>Loading node...</source>
+        <translation>Cargando elemento...</translation>
+    </message>
+    <message>
+        <source>Unknown node name</source>
+        <translation>Elemento desconocido</translation>
+    </message>
+    <message>
+        <source>Loading user...</source>
+        <translation>Cargando usuario...</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;Node name (at log date): </source>
+        <translation>&lt;br&gt;Nombre (en la fecha del evento): </translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;Current node name: </source>
+        <translation>&lt;br&gt;&lt;br&gt;Nombre actual: </translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;Type: </source>
+        <translation>&lt;br&gt;&lt;br&gt;Tipo: </translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;Log date: </source>
+        <translation>&lt;br&gt;&lt;br&gt;Fecha del evento: </translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;IP: </source>
+        <translation>&lt;br&gt;&lt;br&gt;IP: </translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;User: </source>
+        <translation>&lt;br&gt;&lt;br&gt;Usuario: </translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;Client: </source>
+        <translation>&lt;br&gt;&lt;br&gt;Cliente: </translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -2951,6 +3333,203 @@
     </message>
 </context>
 <context>
+    <name>MyAccountsPanel</name>
+    <message>
+        <source> - Monthly Subscription</source>
+        <translation> - Suscripción mensual</translation>
+    </message>
+    <message>
+        <source> - Yearly Subscription</source>
+        <translation> - Suscripción anual</translation>
+    </message>
+    <message>
+        <source>My accounts</source>
+        <translation>Mis cuentas</translation>
+    </message>
+    <message>
+        <source>Default login account</source>
+        <translation>Cuenta predeterminada</translation>
+    </message>
+    <message>
+        <source>Accounts I have access to</source>
+        <translation>Cuentas a las que tengo acceso</translation>
+    </message>
+    <message>
+        <source>Set as default account</source>
+        <translation>Usar como cuenta predeterminada</translation>
+    </message>
+    <message>
+        <source>Login into account</source>
+        <translation>Entrar en la cuenta</translation>
+    </message>
+    <message>
+        <source>Personal</source>
+        <translation>Personal</translation>
+    </message>
+    <message>
+        <source>Personal account</source>
+        <translation>Cuenta personal</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Client account</source>
+        <translation>Cuenta de cliente</translation>
+    </message>
+    <message>
+        <source>Enter a link here to join an account</source>
+        <translation>Pega aquí un enlace para unirte a una cuenta</translation>
+    </message>
+    <message>
+        <source>Join account</source>
+        <translation>Unirme a la cuenta</translation>
+    </message>
+    <message>
+        <source>When you join a new account, you are automatically logged into it. If you have transfers in progress, they will be cancelled. Are you sure you want to continue?</source>
+        <translation>Al unirte a una cuenta nueva, entrarás en ella automáticamente. Las transferencias en curso se cancelarán. ¿Seguro que quieres continuar?</translation>
+    </message>
+    <message>
+        <source>Create account for current user</source>
+        <translation>Crear una cuenta para el usuario actual</translation>
+    </message>
+    <message>
+        <source>This feature allows you to create additional Corvane accounts associated to your user. You will be switched to the new account once it has been created successfully. Transfers in progress will be cancelled. Are you sure you want to continue?</source>
+        <translation>Esta función te permite crear más cuentas de Corvane asociadas a tu usuario. Pasarás a la nueva cuenta en cuanto se haya creado. Las transferencias en curso se cancelarán. ¿Seguro que quieres continuar?</translation>
+    </message>
+    <message>
+        <source>Create account</source>
+        <translation>Crear cuenta</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettings</name>
+    <message>
+        <source>Proxy settings</source>
+        <translation>Ajustes del proxy</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>Dirección IP</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Requires authentation</source>
+        <translation>Requiere autenticación</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Setup proxy</source>
+        <translation>Configurar proxy</translation>
+    </message>
+    <message>
+        <source>Delete proxy</source>
+        <translation>Eliminar proxy</translation>
+    </message>
+    <message>
+        <source>Bandwidth settings</source>
+        <translation>Ancho de banda</translation>
+    </message>
+    <message>
+        <source>Upload limit (KB/s)</source>
+        <translation>Límite de subida (KB/s)</translation>
+    </message>
+    <message>
+        <source>Download limit (KB/s)</source>
+        <translation>Límite de descarga (KB/s)</translation>
+    </message>
+    <message>
+        <source>Setup bandwidth</source>
+        <translation>Aplicar límites</translation>
+    </message>
+    <message>
+        <source>Delete bandwidth</source>
+        <translation>Eliminar límites</translation>
+    </message>
+</context>
+<context>
+    <name>NewClientDrawer</name>
+    <message>
+        <source>Create new client</source>
+        <translation>Crear nuevo cliente</translation>
+    </message>
+    <message>
+        <source>This feature allows you to create Corvane accounts registered as your own clients through our resale program.</source>
+        <translation>Esta función te permite crear cuentas de Corvane registradas como clientes tuyos a través de nuestro programa de distribución.</translation>
+    </message>
+    <message>
+        <source>Client data</source>
+        <translation>Datos del cliente</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Apellidos</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>Nueva contraseña</translation>
+    </message>
+    <message>
+        <source>Repeat password</source>
+        <translation>Repite la contraseña</translation>
+    </message>
+    <message>
+        <source>Verification code</source>
+        <translation>Código de verificación</translation>
+    </message>
+    <message>
+        <source>We will send the verification code to your administration email address: </source>
+        <translation>Enviaremos el código de verificación a tu correo de administración: </translation>
+    </message>
+    <message>
+        <source>Paste the verification code here...</source>
+        <translation>Pega aquí el código de verificación...</translation>
+    </message>
+    <message>
+        <source>Click the button to get the verification code...</source>
+        <translation>Pulsa el botón para recibir el código de verificación...</translation>
+    </message>
+    <message>
+        <source>Get code</source>
+        <translation>Recibir código</translation>
+    </message>
+    <message>
+        <source>Sending code...</source>
+        <translation>Enviando código...</translation>
+    </message>
+    <message>
+        <source>Code sent!</source>
+        <translation>¡Código enviado!</translation>
+    </message>
+    <message>
+        <source>Choose plan</source>
+        <translation>Elige un plan</translation>
+    </message>
+    <message>
+        <source>Loading plans...</source>
+        <translation>Cargando planes...</translation>
+    </message>
+</context>
+<context>
     <name>NodeActions</name>
     <message>
         <source>Create folder</source>
@@ -3103,6 +3682,104 @@
     </message>
 </context>
 <context>
+    <name>OwnerSettings</name>
+    <message>
+        <source>Encryption settings</source>
+        <translation>Ajustes de cifrado</translation>
+    </message>
+    <message>
+        <source>AES-128 encryption is faster but less secure than AES-256, which is configured by default.</source>
+        <translation>El cifrado AES-128 es más rápido pero menos seguro que AES-256, que es el predeterminado.</translation>
+    </message>
+    <message>
+        <source>Delete account</source>
+        <translation>Eliminar cuenta</translation>
+    </message>
+    <message>
+        <source>If you delete your account, you will lose all your uploaded files and backup data.</source>
+        <translation>Si eliminas tu cuenta, perderás todos los archivos que has subido y tus copias de seguridad.</translation>
+    </message>
+    <message>
+        <source>Your data won&apos;t like you to leave the secure cloud... Why do you want to delete your account?</source>
+        <translation>A tus datos no les gustará dejar la nube segura... ¿Por qué quieres eliminar tu cuenta?</translation>
+    </message>
+    <message>
+        <source>I don&apos;t care about privacy</source>
+        <translation>No me importa la privacidad</translation>
+    </message>
+    <message>
+        <source>I don&apos;t want to pay for a secure cloud service</source>
+        <translation>No quiero pagar por un servicio de nube segura</translation>
+    </message>
+    <message>
+        <source>The price of my subscription is high</source>
+        <translation>El precio de mi suscripción es alto</translation>
+    </message>
+    <message>
+        <source>I have had technical problems with the platform</source>
+        <translation>He tenido problemas técnicos con la plataforma</translation>
+    </message>
+    <message>
+        <source>Corvane does not have the services I need</source>
+        <translation>Corvane no tiene los servicios que necesito</translation>
+    </message>
+</context>
+<context>
+    <name>PaymentMethodForm</name>
+    <message>
+        <source>Credit card</source>
+        <translation>Tarjeta de crédito</translation>
+    </message>
+    <message>
+        <source>Bank Transfer</source>
+        <translation>Transferencia bancaria</translation>
+    </message>
+    <message>
+        <source>Direct Debit</source>
+        <translation>Domiciliación bancaria</translation>
+    </message>
+    <message>
+        <source>Get 7 days free trial</source>
+        <translation>Probar 7 días gratis</translation>
+    </message>
+    <message>
+        <source>Set credit card (on the web)</source>
+        <translation>Añadir la tarjeta (en la web)</translation>
+    </message>
+    <message>
+        <source>Make a bank transfer to the account number below and our team will activate your payment method manually.</source>
+        <translation>Haz una transferencia a este número de cuenta y nuestro equipo activará tu método de pago manualmente.</translation>
+    </message>
+    <message>
+        <source>IBAN</source>
+        <translation>IBAN</translation>
+    </message>
+    <message>
+        <source>IBAN copied!</source>
+        <translation>¡IBAN copiado!</translation>
+    </message>
+    <message>
+        <source>Copy IBAN</source>
+        <translation>Copiar IBAN</translation>
+    </message>
+    <message>
+        <source>Yes, I&apos;ll make a bank transfer</source>
+        <translation>Sí, haré una transferencia</translation>
+    </message>
+    <message>
+        <source>Bank account holder...</source>
+        <translation>Titular de la cuenta...</translation>
+    </message>
+    <message>
+        <source>Set direct debit</source>
+        <translation>Domiciliar el pago</translation>
+    </message>
+    <message>
+        <source>Start free trial</source>
+        <translation>Empezar la prueba gratis</translation>
+    </message>
+</context>
+<context>
     <name>PermissionRow</name>
     <message>
         <source>Editor</source>
@@ -3150,6 +3827,53 @@
     <message>
         <source>Add permission</source>
         <translation>Añadir permiso</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramSettings</name>
+    <message>
+        <source>Disabled</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <source>Autostart</source>
+        <translation>Inicio automático</translation>
+    </message>
+    <message>
+        <source>Autostart allows Corvane to launch automatically every time you log on to your computer.</source>
+        <translation>El inicio automático abre Corvane cada vez que inicias sesión en tu ordenador.</translation>
+    </message>
+    <message>
+        <source>Application data</source>
+        <translation>Datos de la aplicación</translation>
+    </message>
+    <message>
+        <source>Application data includes error reports and image preview metadata.</source>
+        <translation>Los datos de la aplicación incluyen informes de errores y vistas previas de imágenes.</translation>
+    </message>
+    <message>
+        <source>Show folder...</source>
+        <translation>Mostrar carpeta...</translation>
+    </message>
+    <message>
+        <source>Clean data</source>
+        <translation>Limpiar datos</translation>
+    </message>
+    <message>
+        <source>Debug Mode</source>
+        <translation>Modo de depuración</translation>
+    </message>
+    <message>
+        <source>Debugging allows you to extract a report of all the internal processes taking place in your application.</source>
+        <translation>La depuración te permite obtener un informe de todos los procesos internos de la aplicación.</translation>
+    </message>
+    <message>
+        <source>Show log folder...</source>
+        <translation>Mostrar registros...</translation>
     </message>
 </context>
 <context>
@@ -3427,6 +4151,40 @@
     </message>
 </context>
 <context>
+    <name>SessionsDrawer</name>
+    <message>
+        <source>Sessions</source>
+        <translation>Sesiones</translation>
+    </message>
+    <message>
+        <source>Sessions is a log of logins and logouts that have occurred in your account.</source>
+        <translation>Aquí se registran los inicios y cierres de sesión de tu cuenta.</translation>
+    </message>
+    <message>
+        <source>Login sessions</source>
+        <translation>Sesiones abiertas</translation>
+    </message>
+    <message>
+        <source>Logout sessions</source>
+        <translation>Sesiones cerradas</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPage</name>
+    <message>
+        <source>Account Settings</source>
+        <translation>Ajustes de la cuenta</translation>
+    </message>
+    <message>
+        <source>Get sessions</source>
+        <translation>Ver sesiones</translation>
+    </message>
+    <message>
+        <source>Get account log</source>
+        <translation>Ver registro</translation>
+    </message>
+</context>
+<context>
     <name>ShareNodePopup</name>
     <message>
         <source>Share node</source>
@@ -3646,6 +4404,73 @@
     </message>
 </context>
 <context>
+    <name>SignInSettings</name>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>Las contraseñas no coinciden</translation>
+    </message>
+    <message>
+        <source>Download Recovery Key</source>
+        <translation>Descargar la clave de recuperación</translation>
+    </message>
+    <message>
+        <source>The recovery key allows you to regain access to your account even if you lose your password.</source>
+        <translation>La clave de recuperación te permite volver a acceder a tu cuenta aunque pierdas la contraseña.</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>Recover Account</source>
+        <translation>Recuperar cuenta</translation>
+    </message>
+    <message>
+        <source>Two-Factor Authentication </source>
+        <translation>Autenticación en dos pasos </translation>
+    </message>
+    <message>
+        <source>enabled</source>
+        <translation>activada</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>desactivada</translation>
+    </message>
+    <message>
+        <source>Two-factor authentication allows you to ensure that only you can access your account.</source>
+        <translation>La autenticación en dos pasos garantiza que solo tú puedas acceder a tu cuenta.</translation>
+    </message>
+    <message>
+        <source>Disable 2FA</source>
+        <translation>Desactivar 2FA</translation>
+    </message>
+    <message>
+        <source>Enable 2FA</source>
+        <translation>Activar 2FA</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Cambiar la contraseña</translation>
+    </message>
+    <message>
+        <source>This function will change your account password. If you are impersonated on a client account, it will not change the password of the client, but the password of your administrative account.</source>
+        <translation>Esta función cambia la contraseña de tu cuenta. Si has entrado en la cuenta de un cliente, no cambiará la contraseña del cliente, sino la de tu cuenta de administración.</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>Nueva contraseña</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>Confirmar contraseña</translation>
+    </message>
+    <message>
+        <source>Change password</source>
+        <translation>Cambiar contraseña</translation>
+    </message>
+</context>
+<context>
     <name>SignUpAccountStep</name>
     <message>
         <source>Please enter an email address.</source>
@@ -3723,58 +4548,6 @@
     <message>
         <source>All our plans offer a 7-day free trial. After that trial period, if there is no payment method, your account will be blocked.</source>
         <translation>Todos nuestros planes incluyen 7 días de prueba gratis. Pasado ese tiempo, si no hay un método de pago, tu cuenta se bloqueará.</translation>
-    </message>
-    <message>
-        <source>Credit card</source>
-        <translation>Tarjeta de crédito</translation>
-    </message>
-    <message>
-        <source>Bank Transfer</source>
-        <translation>Transferencia bancaria</translation>
-    </message>
-    <message>
-        <source>Direct Debit</source>
-        <translation>Domiciliación bancaria</translation>
-    </message>
-    <message>
-        <source>Get 7 days free trial</source>
-        <translation>Probar 7 días gratis</translation>
-    </message>
-    <message>
-        <source>Set credit card (on the web)</source>
-        <translation>Añadir la tarjeta (en la web)</translation>
-    </message>
-    <message>
-        <source>Make a bank transfer to the account number below and our team will activate your payment method manually.</source>
-        <translation>Haz una transferencia a este número de cuenta y nuestro equipo activará tu método de pago manualmente.</translation>
-    </message>
-    <message>
-        <source>IBAN</source>
-        <translation>IBAN</translation>
-    </message>
-    <message>
-        <source>IBAN copied!</source>
-        <translation>¡IBAN copiado!</translation>
-    </message>
-    <message>
-        <source>Copy IBAN</source>
-        <translation>Copiar IBAN</translation>
-    </message>
-    <message>
-        <source>Yes, I&apos;ll make a bank transfer</source>
-        <translation>Sí, haré una transferencia</translation>
-    </message>
-    <message>
-        <source>Bank account holder...</source>
-        <translation>Titular de la cuenta...</translation>
-    </message>
-    <message>
-        <source>Set direct debit</source>
-        <translation>Domiciliar el pago</translation>
-    </message>
-    <message>
-        <source>Start free trial</source>
-        <translation>Empezar la prueba gratis</translation>
     </message>
 </context>
 <context>
@@ -4346,6 +5119,53 @@
     <message>
         <source>Cancel all</source>
         <translation>Cancelar todas</translation>
+    </message>
+</context>
+<context>
+    <name>TwoFactorDrawer</name>
+    <message>
+        <source>Enable Two-Factor Authentication</source>
+        <translation>Activar la autenticación en dos pasos</translation>
+    </message>
+    <message>
+        <source>Disable Two-Factor Authentication</source>
+        <translation>Desactivar la autenticación en dos pasos</translation>
+    </message>
+    <message>
+        <source>Scan the QR code below or copy this URL to enable Two-Factor (2FA). To complete the process you must use a TOTP Generation to get a six-digit code.</source>
+        <translation>Escanea el código QR o copia esta URL para activar la autenticación en dos pasos (2FA). Para terminar necesitas un generador TOTP que te dé un código de seis dígitos.</translation>
+    </message>
+    <message>
+        <source>Two-Factor Authentication link...</source>
+        <translation>Enlace de la autenticación en dos pasos...</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Copiar enlace</translation>
+    </message>
+    <message>
+        <source>Enter the six-digit code from your TOTP Generator</source>
+        <translation>Introduce el código de seis dígitos de tu generador TOTP</translation>
+    </message>
+    <message>
+        <source>After scanning the QR code, your TOTP Generator app will display a six-digit code that you can enter below.</source>
+        <translation>Tras escanear el código QR, tu generador TOTP mostrará un código de seis dígitos que puedes introducir aquí debajo.</translation>
+    </message>
+    <message>
+        <source>Your TOTP Generator app will display a six-digit code that you can enter below.</source>
+        <translation>Tu generador TOTP mostrará un código de seis dígitos que puedes introducir aquí debajo.</translation>
+    </message>
+    <message>
+        <source>Six-digit code</source>
+        <translation>Código de seis dígitos</translation>
+    </message>
+    <message>
+        <source>Enable 2FA</source>
+        <translation>Activar 2FA</translation>
+    </message>
+    <message>
+        <source>Disable 2FA</source>
+        <translation>Desactivar 2FA</translation>
     </message>
 </context>
 <context>

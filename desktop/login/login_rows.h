@@ -3,6 +3,9 @@
 #include <QObject>
 #include <QString>
 
+/// The renew time of an account that nobody is billed for: 1 January 2100.
+constexpr qint64 selfManagedRenewTime = 4102444800;
+
 /// One registered device.
 class DeviceType {
     Q_GADGET

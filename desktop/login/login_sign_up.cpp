@@ -10,7 +10,6 @@ namespace {
 
 constexpr int allFeatures = 15;
 constexpr int hiddenPlan = 99;
-constexpr qint64 selfManagedRenewTime = 4102444800; // 1 January 2100
 constexpr int creditCheckLimit = 10;
 
 enum class CouponKind { SpecialPlan = 2, Discount = 3 };

@@ -100,7 +100,13 @@ Item {
         return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;")
     }
 
-    // A manager's list as an array.
+    function initialsOf(name) {
+        const words = name.split(" ").filter(word => word)
+        const letters = words.length > 1 ? words[0][0] + words[1][0] : (words[0] ?? "").slice(0, 2)
+        return letters.length === 2 ? letters.toUpperCase() : ""
+    }
+
+    // The rows of a manager's list, given their count and the slot that reads one.
     function rows(count, rowAt) {
         return Array.from({ length: count }, (_, index) => rowAt(index))
     }

@@ -87,6 +87,8 @@ ApplicationWindow {
         velmoPage.clear()
         cloudManager.clear()
         cloudPage.clear()
+        pAccount = accountManager.getAccount()
+        pUser = userManager.getUser()
     }
 
     width: Screen.width * 0.8
@@ -142,11 +144,8 @@ ApplicationWindow {
 
         onSendError: error => window.sendError(error)
         onSendMessage: message => window.sendMessage(message)
-        onUserInfoLoaded: {
-            const user = window.pUser = getUser()
-            corvaneHeader.pUserEmail = user.email
-            corvaneHeader.pUserName = [user.firstName, user.lastName].filter(name => name).join(" ")
-        }
+        onUserInfoLoaded: window.pUser = getUser()
+        onToggleMfa: window.pUser = getUser()
     }
 
     CloudManager {
@@ -250,11 +249,28 @@ ApplicationWindow {
                 corvaneHeader: corvaneHeader
             }
 
-            // Accounts
-            Item {}
+            AccountsPage {
+                accountManager: accountManager
+                loginManager: loginManager
+                userManager: userManager
+                pAccount: window.pAccount
+                pUser: window.pUser
+                contacts: window.pContacts
+                pSearchText: corvaneHeader.pSearcher.text
+                onContactsRequested: contactsDrawer.open()
+                onCreateContactRequested: createContactDrawer.open()
+            }
 
-            // Settings
-            Item {}
+            SettingsPage {
+                accountManager: accountManager
+                cloudManager: cloudManager
+                loginManager: loginManager
+                userManager: userManager
+                downloadKeyDialog: downloadKeyDialog
+                pAccount: window.pAccount
+                pUser: window.pUser
+                onSendError: error => window.sendError(error)
+            }
         }
 
         CorvaneHeader {
@@ -263,9 +279,13 @@ ApplicationWindow {
             pTitle: qsTr("Search...")
             pAccountName: window.pAccount.name
             pAccountHandle: window.pAccountHandle
+            pUserName: [window.pUser.firstName, window.pUser.lastName].filter(name => name).join(" ")
+            pUserEmail: window.pUser.email
             pRatio: window.pAccount.ratio
             onContactsRequested: contactsDrawer.open()
             onOutboxRequested: createOutboxDrawer.open()
+            onShareRequested: accountPopups.shareAccount(window.pAccountLink)
+            onRecoveryKeyRequested: accountPopups.askForRecoveryKey()
             onGoToSettings: window.showPage(Constants.cSETTINGS_PAGE)
         }
 
@@ -308,6 +328,14 @@ ApplicationWindow {
 
         loginManager: loginManager
         onRecoveryKeyRequested: downloadKeyDialog.openForAccount()
+    }
+
+    AccountPopups {
+        id: accountPopups
+
+        accountManager: accountManager
+        loginManager: loginManager
+        downloadKeyDialog: downloadKeyDialog
     }
 
     RecoveryKeyDialog {

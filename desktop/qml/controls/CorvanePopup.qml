@@ -117,7 +117,14 @@ Popup {
                 spacing: Constants.scaled(8)
 
                 TitleText { Layout.fillWidth: true; text: popup.pTitle; pSize: 16; wrapMode: Text.Wrap }
-                Paragraph { text: popup.pText; visible: text !== ""; pSize: 10; textFormat: Text.RichText }
+
+                Paragraph {
+                    objectName: "popupText"
+                    text: popup.pText
+                    visible: text !== ""
+                    pSize: 10
+                    textFormat: Text.RichText
+                }
             }
         }
 

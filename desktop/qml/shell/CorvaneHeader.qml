@@ -25,12 +25,6 @@ Rectangle {
     signal outboxRequested()
     signal recoveryKeyRequested()
 
-    function initialsOf(name) {
-        const words = name.split(" ").filter(word => word)
-        const letters = words.length > 1 ? words[0][0] + words[1][0] : (words[0] ?? "").slice(0, 2)
-        return letters.length === 2 ? letters.toUpperCase() : ""
-    }
-
     width: parent.width
     height: Constants.cHEADER_HEIGHT
     color: Constants.cMENU_COLOR
@@ -128,7 +122,7 @@ Rectangle {
 
             TitleText {
                 anchors.centerIn: parent
-                text: header.initialsOf(header.pAccountName)
+                text: Constants.initialsOf(header.pAccountName)
                 pSize: 15
                 color: storageRing.primaryColor
             }

@@ -82,8 +82,10 @@ std::string euros(int amount) {
 
 std::int64_t renewalOf(Period period, std::int64_t now) {
     using namespace std::chrono;
+    // By this date, 1 January 2100, clients know an account that nobody is billed for.
+    constexpr std::int64_t never = 4102444800;
     if (period == Period::None)
-        return 0;
+        return never;
     return now + seconds(period == Period::Monthly ? days(30) : days(365)).count();
 }
 

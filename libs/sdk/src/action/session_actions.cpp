@@ -39,7 +39,9 @@ public:
     using ActionProcessor::ActionProcessor;
 
 private:
-    bool validateParameters(const Action& action) const override { return action->getPassword().has_value(); }
+    bool validateParameters(const Action& action) const override {
+        return !action->getPasswordString().empty();
+    }
 
     void process(const Action& action) override {
         const Session& session = api.getSession();
