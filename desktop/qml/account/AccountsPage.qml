@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 
 // The accounts that the user may work in, beside the users who may work in this account.
 Item {

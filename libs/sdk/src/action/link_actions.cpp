@@ -112,12 +112,7 @@ private:
     void decrypt(const Action& action) {
         if (action->getError().isFailure())
             return finish(action);
-        const auto node = std::make_shared<MutableNodeData>();
-        node->setType(NodeType{action->getNumber()});
-        node->setSize(action->getSize());
-        node->setKey(action->getLinkKey());
-        node->setCrypto(static_cast<uint8_t>(action->getCrypto()));
-        node->setMetadata(action->getMetadata());
+        const auto node = DownloadRequest::nodeOfLink(action);
         api.getCloud().decryptAttributes(node->getCrypto(), action->getAttributes().value_or(Bytes{}), node,
                                          step(&GetLinkInfoAction::answer, action, node));
     }

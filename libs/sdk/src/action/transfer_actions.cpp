@@ -96,13 +96,8 @@ private:
     void openLink(const Action& action) {
         if (action->getError().isFailure())
             return finish(action);
-        const auto node = std::make_shared<MutableNodeData>();
+        const auto node = DownloadRequest::nodeOfLink(action);
         node->setHandle(action->getNodeHandle());
-        node->setType(NodeType{action->getNumber()});
-        node->setSize(action->getSize());
-        node->setKey(action->getLinkKey());
-        node->setCrypto(static_cast<uint8_t>(action->getCrypto()));
-        node->setMetadata(action->getMetadata());
         api.getCloud().decryptAttributes(node->getCrypto(), action->getAttributes().value_or(Bytes{}), node,
                                          step(&DownloadAction::checkDecrypted, action, node));
     }

@@ -31,6 +31,16 @@ void UploadRequest::read(const Response& response) {
 DownloadRequest::DownloadRequest(const Action& action)
     : ServiceRequest(action, makeDownloadMessage(*action)) {}
 
+std::shared_ptr<MutableNodeData> DownloadRequest::nodeOfLink(const Action& action) {
+    auto node = std::make_shared<MutableNodeData>();
+    node->setType(NodeType{action->getNumber()});
+    node->setSize(action->getSize());
+    node->setKey(action->getLinkKey());
+    node->setCrypto(static_cast<uint8_t>(action->getCrypto()));
+    node->setMetadata(action->getMetadata());
+    return node;
+}
+
 void DownloadRequest::read(const Response& response) {
     if (response.link())
         action->setText(toText(response.link()));

@@ -22,6 +22,9 @@ class DownloadRequest final : public ServiceRequest<DownloadMessage, DownloadRes
 public:
     explicit DownloadRequest(const Action& action);
 
+    /// The node that the answer for a link describes, with its attributes still to be decrypted.
+    static std::shared_ptr<MutableNodeData> nodeOfLink(const Action& action);
+
 private:
     void read(const Response& response) override;
 };
