@@ -97,6 +97,7 @@ TEST_F(CloudTest, ACacheThatMissedAWriteIsNotTrustedAgain) {
     query("CREATE TRIGGER refuse BEFORE INSERT ON nodes BEGIN SELECT RAISE(FAIL, 'no room'); END");
     mainLoop.run([&] { cloud.beginTransaction(); });
     addFile(drive, "lost");
+    EXPECT_EQ(namesOf(children(drive)), "null");
     call<>([&](auto done) { cloud.endTransaction(2, done); });
     call<>([&](auto done) { cloud.reset(done); });
     initialize();

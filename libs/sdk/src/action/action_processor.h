@@ -17,8 +17,9 @@ namespace corvane {
 ///         using ActionProcessor::ActionProcessor;
 ///
 ///     private:
-///         bool validateParameters(const Action& action) const override { return
-///         action->getName().has_value(); }
+///         bool validateParameters(const Action& action) const override {
+///             return action->getName().has_value();
+///         }
 ///
 ///         void process(const Action& action) override {
 ///             api.getCloud().getNodeById(action->getNodeHandle(), step(&RenameAction::rename, action));

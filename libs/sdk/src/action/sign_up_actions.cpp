@@ -75,6 +75,7 @@ private:
 
     void makeAccount(const Action& action, NewKeys keys, KeyPair pair) {
         keys.account = keySet().makeAccount(std::move(pair), keys.open);
+        LOG_DEBUG("[cra] Preparing root nodes");
         api.getCloud().createRootNodeList(keys.open.accountKey,
                                           step(&CreateAccountAction::create, action, keys));
     }

@@ -28,8 +28,15 @@ bool openFile(DatabaseModule& database, const std::string& path) {
 struct CloudCache::Tables {
     explicit Tables(DatabaseModule& database) : filesystems(database), nodes(database), accounts(database) {}
 
+    bool hasAllNodes() const { return nodes.isIntact() && !writesLost; }
+
+    /// A listing that may lack rows would pass for the whole folder, in a copy or a download too.
+    std::optional<MutableNodeList> findChildren(Handle parent) {
+        return hasAllNodes() ? nodes.search(MutableNodeData::parentColumn, parent) : std::nullopt;
+    }
+
     bool storeAccount(const MutableAccountInfoData& account) {
-        if (filesystems.isIntact() && nodes.isIntact() && !writesLost)
+        if (filesystems.isIntact() && hasAllNodes())
             return accounts.insert(account);
         accounts.remove(account.getHandle());
         return false;
@@ -161,6 +168,7 @@ void CloudCache::truncate(Callback done) {
     forgetRows();
     prepareWrite();
     const auto empty = [](Tables& open) {
+        open.writesLost = false;
         const bool nodesEmptied = open.nodes.truncate();
         LOG_DEBUG("[cloud] Node table truncation finished: {}", nodesEmptied);
         return open.filesystems.truncate();
@@ -280,8 +288,7 @@ void CloudCache::findNodes(std::vector<Handle> handles, std::function<void(Mutab
 }
 
 void CloudCache::findChildren(Handle parent, RowsCallback done) {
-    run([parent](Tables& open) { return open.nodes.search(MutableNodeData::parentColumn, parent); },
-        std::move(done));
+    run([parent](Tables& open) { return open.findChildren(parent); }, std::move(done));
 }
 
 void CloudCache::findByHash(int column, Bytes hash, RowsCallback done) {

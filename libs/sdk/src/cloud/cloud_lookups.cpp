@@ -3,6 +3,7 @@
 #include "cloud/node_order.h"
 #include "cloud/node_paths.h"
 #include "cloud/tree_walks.h"
+#include "corvane/log.h"
 #include "data/mutable_node_data.h"
 
 namespace corvane {
@@ -21,15 +22,26 @@ Cloud::NodeListCallback sorted(SortOrder order, Cloud::NodeListCallback done) {
     };
 }
 
+/// What the log says when a search by content fails, and when it finds nothing.
+struct Likeness {
+    std::string_view failed;
+    std::string_view notFound;
+};
+
+constexpr Likeness identical{"Error searching identical node", "Identical node not found"};
+constexpr Likeness similar{"Error searching similar node", "Similar node not found"};
+
 /// Of matches from one second, the last.
-Cloud::NodeListCallback newest(NodeFilter matches, Cloud::NodeCallback done) {
-    return [matches = std::move(matches), done = std::move(done)](const NodeListPtr& nodes) {
+Cloud::NodeListCallback newest(Likeness kind, NodeFilter matches, Cloud::NodeCallback done) {
+    return [kind, matches = std::move(matches), done = std::move(done)](const NodeListPtr& nodes) {
         NodePtr best;
         const auto candidates = listOrEmpty(nodes);
         for (const auto& node : *candidates) {
             if (matches(*node) && (!best || node->getCreationTime() >= best->getCreationTime()))
                 best = node;
         }
+        if (!best)
+            nodes ? LOG_DEBUG("{}", kind.notFound) : LOG_ERROR("{}", kind.failed);
         done(std::move(best));
     };
 }
@@ -167,7 +179,7 @@ void Cloud::getNodesBySparseHash(Bytes hash, NodeListCallback done) {
 void Cloud::getIdenticalNode(Bytes fullHash, uint64_t size, NodeCallback done) {
     const auto isIdentical = [size](const NodeData& node) { return node.getSize() == size; };
     components->finder.findByFullHash(std::move(fullHash),
-                                      newest(isIdentical, components->later(std::move(done))));
+                                      newest(identical, isIdentical, components->later(std::move(done))));
 }
 
 void Cloud::getSimilarNode(Bytes sparseHash, uint64_t size, int64_t modificationTime, NodeCallback done) {
@@ -175,7 +187,7 @@ void Cloud::getSimilarNode(Bytes sparseHash, uint64_t size, int64_t modification
         return node.getSize() == size && node.getModificationTime() == modificationTime;
     };
     components->finder.findBySparseHash(std::move(sparseHash),
-                                        newest(isSimilar, components->later(std::move(done))));
+                                        newest(similar, isSimilar, components->later(std::move(done))));
 }
 
 void Cloud::getNodeByPath(std::string path, PathCallback done) {

@@ -70,35 +70,21 @@ public:
 
     // The slots from here on are the main loop's alone, and have no lock.
     const OptionalBytes& getLinkKey() const { return linkKey; }
-    const OptionalBytes& getKeyMaterial() const { return keyMaterial; }
     const OptionalBytes& getEncryptedKey() const { return encryptedKey; }
-    const OptionalBytes& getAccountKey() const { return accountKey; }
     const OptionalBytes& getAttributes() const { return attributes; }
     const OptionalBytes& getExtraData() const { return extraData; }
-    const OptionalBytes& getSignupKeyData() const { return signupKeyData; }
-    const OptionalBytes& getAccountFingerprintKey() const { return accountFingerprintKey; }
     const OptionalBytes& getPrivateKey() const { return privateKey; }
-    const OptionalBytes& getAccountPrivateKey() const { return accountPrivateKey; }
-    const OptionalBytes& getSignupFingerprintKey() const { return signupFingerprintKey; }
     const OptionalBytes& getPublicKey() const { return publicKey; }
-    const OptionalBytes& getSignupPublicKey() const { return signupPublicKey; }
     const OptionalBytes& getPasswordKey() const { return passwordKey; }
     const OptionalBytes& getAuth() const { return auth; }
     const OptionalBytes& getMetadata() const { return metadata; }
 
     void setLinkKey(OptionalBytes given) { linkKey = std::move(given); }
-    void setKeyMaterial(OptionalBytes given) { keyMaterial = std::move(given); }
     void setEncryptedKey(OptionalBytes given) { encryptedKey = std::move(given); }
-    void setAccountKey(OptionalBytes given) { accountKey = std::move(given); }
     void setAttributes(OptionalBytes given) { attributes = std::move(given); }
     void setExtraData(OptionalBytes given) { extraData = std::move(given); }
-    void setSignupKeyData(OptionalBytes given) { signupKeyData = std::move(given); }
-    void setAccountFingerprintKey(OptionalBytes given) { accountFingerprintKey = std::move(given); }
     void setPrivateKey(OptionalBytes given) { privateKey = std::move(given); }
-    void setAccountPrivateKey(OptionalBytes given) { accountPrivateKey = std::move(given); }
-    void setSignupFingerprintKey(OptionalBytes given) { signupFingerprintKey = std::move(given); }
     void setPublicKey(OptionalBytes given) { publicKey = std::move(given); }
-    void setSignupPublicKey(OptionalBytes given) { signupPublicKey = std::move(given); }
     void setPasswordKey(OptionalBytes given) { passwordKey = std::move(given); }
     void setAuth(OptionalBytes given) { auth = std::move(given); }
     void setMetadata(OptionalBytes given) { metadata = std::move(given); }
@@ -117,9 +103,8 @@ public:
     void setOwnerListener(ActionListener* given) { ownerListener = given; }
 
 private:
-    OptionalBytes linkKey, keyMaterial, encryptedKey, accountKey, attributes, extraData, signupKeyData,
-        accountFingerprintKey, privateKey, accountPrivateKey, signupFingerprintKey, publicKey,
-        signupPublicKey, passwordKey, auth, metadata;
+    OptionalBytes linkKey, encryptedKey, attributes, extraData, privateKey, publicKey, passwordKey, auth,
+        metadata;
     uint64_t startOffset = 0;
     uint64_t value = 0;
     uint32_t crypto = 0;
