@@ -1,6 +1,7 @@
 #include "service/service.h"
 
 #include <malloc.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <fstream>
@@ -45,6 +46,7 @@ int main(int count, char** arguments) {
     }
 
     keepHeapReserve();
+    umask(S_IRWXG | S_IRWXO); // PINs and two-factor secrets stay private also in a folder that is not.
 
     // Blocked before any thread starts, so that only sigwait takes them.
     sigset_t stopSignals;

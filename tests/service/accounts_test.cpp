@@ -150,6 +150,10 @@ TEST_F(ServiceAccountsTest, TheServiceItselfRefusesAReadOnlyUser) {
     };
     EXPECT_THAT(errors, testing::Each(Forbidden));
     EXPECT_EQ(other.call<AccountInfoResponse>(AccountInfoMessageT{}).handle, ada.account);
+
+    // Nor may they sign up a client of the account, which as a self-hosted one is a reseller's.
+    other.call<VerifyEmailResponse>(VerifyEmailMessageT{.email = "client@example.org"});
+    EXPECT_EQ(service.outbox().back().to, "client@example.org");
 }
 
 TEST_F(ServiceAccountsTest, AddsAContactOnce) {

@@ -62,6 +62,16 @@ TEST_F(RecordsTest, WhoeverWritesToAnInboxCannotReadIt) {
     EXPECT_EQ(eve.call<DeleteLinkResponse>(DeleteLinkMessageT{.pubhandle = other.link}).error, NotFound);
 }
 
+TEST_F(RecordsTest, ARecipientCannotSmuggleLinesIntoTheMail) {
+    const Bytes session = startDraft();
+    const auto deliverTo = [&](std::string recipient) {
+        return callIn<LogoutLinkResponse>(session, LogoutLinkMessageT{.recipient = recipient}).error;
+    };
+    EXPECT_EQ(deliverTo("bob@example.com\nSubject: Recover your account"), WrongParameters);
+    EXPECT_EQ(deliverTo("bob@example.com"), Success);
+    EXPECT_EQ(service.outbox().back().to, "bob@example.com");
+}
+
 TEST_F(RecordsTest, ARecordLinkAllowsCopiesOfItsOwnFilesOnly) {
     const Record mine = deliver("mine");
     const Record other = deliver("private");

@@ -128,6 +128,7 @@ TEST(ServiceProgramTest, KeepsItsIdentityAndForeignSettingsAcrossRuns) {
                     second.caFile});
     EXPECT_EQ(first.pinnedKey, "sha256//" + pin.output);
     EXPECT_EQ(std::filesystem::status(folder / "data").permissions(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(runCommand({"find", folder / "data", "-perm", "/077"}).output, "");
 }
 
 } // namespace

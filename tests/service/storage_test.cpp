@@ -1,4 +1,5 @@
 #include "drive_client.h"
+#include "protocol/links.h"
 #include "support/bytes.h"
 
 namespace corvane::test {
@@ -112,6 +113,26 @@ TEST_F(Storage, MetadataIsReplacedByKindAndGivenOnlyToThoseWhoSeeItsNode) {
     EXPECT_EQ(eve.call<TransferMetadataResponse>(fetch).error, NotFound);
     ada.remove(file);
     EXPECT_EQ(storedFiles(), 0);
+}
+
+TEST_F(Storage, ALinkOpensItsMetadataToStrangersButNothingThatCanBeCounted) {
+    const NodeMessageT file = ada.addFile(root, "file", "content");
+    const Handle picture = attach(file.handle, "picture");
+    ASSERT_EQ(ada.call<CreateLinkResponse>(CreateLinkMessageT{.node = file.handle}).error, Success);
+    const auto blobOf = [](const std::string& link) { return std::stoull(link.substr(link.rfind('/') + 1)); };
+    const Handle content =
+        blobOf(ada.call<DownloadResponse>(DownloadMessageT{.privateNode = file.handle}).link);
+
+    DriveClient stranger(service);
+    const auto fetch = [&](Handle blob) {
+        return stranger.call<TransferMetadataResponse>(TransferMetadataMessageT{.metadata = blob}).error;
+    };
+    EXPECT_EQ(fetch(picture), Success);
+    EXPECT_EQ(fetch(content), NotFound);
+    EXPECT_EQ(fetch(content + 1), NotFound);
+
+    ASSERT_EQ(ada.move(file.handle, *ada.list(ada.root(BinRoot)).nodes.front()), Success);
+    EXPECT_EQ(fetch(picture), NotFound);
 }
 
 } // namespace

@@ -48,7 +48,8 @@ void verifyEmail(Call& call, const VerifyEmailMessage& message, VerifyEmailRespo
     const std::string email = addressIn(message.email());
     require(!findUser(call.database, email), Code::AlreadyExists);
     // A reseller signs a client up in the client's place, and so gets the PIN.
-    const bool byReseller = call.caller.user != 0 && isReseller(call.database, call.caller.account);
+    const bool byReseller =
+        call.caller.accessLevel == AccessLevel::ReadWrite && isReseller(call.database, call.caller.account);
     const std::string recipient = byReseller ? loadUser(call.database, call.caller.user).email : email;
     response.registrationId = mailPin(call, PinPurpose::SignUp, email, recipient);
 }

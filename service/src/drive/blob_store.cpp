@@ -10,11 +10,14 @@ namespace corvane::service {
 namespace {
 
 // `expires` is set until a node takes the blob: an upload that nobody finished is swept away.
+// Contents count up from above the 48 bits of a random handle, so that the two never meet.
 constexpr const char* schema = R"(
     CREATE TABLE IF NOT EXISTS blobs (
         handle INTEGER PRIMARY KEY AUTOINCREMENT, account INTEGER NOT NULL, size INTEGER NOT NULL,
         received INTEGER NOT NULL, secret TEXT NOT NULL, expires INTEGER);
     CREATE INDEX IF NOT EXISTS blobsByExpiry ON blobs (expires) WHERE expires IS NOT NULL;
+    INSERT INTO sqlite_sequence SELECT 'blobs', 1 << 48
+        WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = 'blobs');
     CREATE TABLE IF NOT EXISTS blobRanges (
         blob INTEGER NOT NULL, start INTEGER NOT NULL, length INTEGER NOT NULL,
         PRIMARY KEY (blob, start)) WITHOUT ROWID;
@@ -83,11 +86,12 @@ std::filesystem::path BlobStore::fileOf(const Context& context, Handle blob) {
     return folder(context) / fmt::format("{:012x}", blob);
 }
 
-std::string BlobStore::beginUpload(Handle account, std::uint64_t size, std::int64_t now) {
+std::string BlobStore::beginUpload(BlobKind kind, Handle account, std::uint64_t size, std::int64_t now) {
     for (const Handle abandoned : database.values<Handle>("SELECT handle FROM blobs WHERE expires < ?", now))
         remove(abandoned);
     Blob blob{.secret = randomToken()};
-    database.run("INSERT INTO blobs VALUES (NULL, ?, ?, 0, ?, ?)", account, size, blob.secret,
+    const Handle chosen = kind == BlobKind::Metadata ? randomHandle() : 0;
+    database.run("INSERT INTO blobs VALUES (nullif(?, 0), ?, ?, 0, ?, ?)", chosen, account, size, blob.secret,
                  now + uploadLife);
     blob.handle = static_cast<Handle>(database.lastInsertedId());
     return uploadKey(blob);

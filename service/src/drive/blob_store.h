@@ -17,6 +17,9 @@ struct Blob {
     bool isComplete() const { return received == size; }
 };
 
+/// A metadata item of a public link is asked for by its handle alone, so that handle must not be guessable.
+enum class BlobKind { Content, Metadata };
+
 /// The entries of a node's `metadata`: kind, flag and blob handle.
 void setMetadataEntry(Bytes& entries, std::uint8_t kind, Handle blob);
 
@@ -31,7 +34,7 @@ public:
     static std::filesystem::path fileOf(const Context& context, Handle blob);
 
     /// Returns the key of the upload link. Once the blob is complete, that key is its token.
-    std::string beginUpload(Handle account, std::uint64_t size, std::int64_t now);
+    std::string beginUpload(BlobKind kind, Handle account, std::uint64_t size, std::int64_t now);
     std::optional<Blob> findUpload(std::string_view key) const;
     /// Whether the range is new, or exactly one that came before.
     bool fits(const Blob& blob, std::uint64_t offset, std::uint64_t length) const;

@@ -19,6 +19,11 @@ constexpr const char* schema = R"(
     CREATE INDEX IF NOT EXISTS linkSessionsByNode ON linkSessions (node);
 )";
 
+/// Deleting a file is the one way to withdraw its link, and the recycle bin is where a deleted file goes.
+bool linksHoldIn(const Path& path) {
+    return !path.empty() && path.front().kind() != NodeKind::BinRoot;
+}
+
 } // namespace
 
 bool Place::lies(Handle within) const {
@@ -75,18 +80,18 @@ Place Rights::writable(Handle node) const {
 Node Rights::published(ByteView publicHandle) const {
     const auto node = database.value<Handle>("SELECT node FROM links WHERE pubhandle = ?", publicHandle);
     Path path = NodeStore(database).pathTo(node.value_or(0));
-    // Deleting a file is the one way to withdraw its link, and the recycle bin is where a deleted file goes.
-    require(!path.empty() && path.front().kind() != NodeKind::BinRoot, Code::NotFound);
+    require(linksHoldIn(path), Code::NotFound);
     return std::move(path.back());
 }
 
 bool Rights::isReadableOrPublished(Handle node) const {
     const Place place{NodeStore(database).pathTo(node)};
     // The link of an inbox lets people add to it, not read it.
-    return levelAt(place) || std::ranges::any_of(place.path, [&](const Node& step) {
-               return !step.canHold(NodeKind::Record) &&
-                      database.exists("SELECT 1 FROM links WHERE node = ?", step.handle);
-           });
+    const auto isLinked = [&](const Node& step) {
+        return !step.canHold(NodeKind::Record) &&
+               database.exists("SELECT 1 FROM links WHERE node = ?", step.handle);
+    };
+    return levelAt(place) || (linksHoldIn(place.path) && std::ranges::any_of(place.path, isLinked));
 }
 
 Handle Rights::payingAccount() const {

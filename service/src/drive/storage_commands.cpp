@@ -14,10 +14,10 @@ namespace {
 
 constexpr std::uint8_t lastMetadataKind = 2;
 
-std::string uploadLink(Call& call, Handle account, std::uint64_t size) {
+std::string uploadLink(Call& call, BlobKind kind, Handle account, std::uint64_t size) {
     require(size > 0, Code::WrongParameters);
     return fmt::format("{}/{}/{}", call.context.url, uploadEndpoint,
-                       BlobStore(call).beginUpload(account, size, call.now));
+                       BlobStore(call).beginUpload(kind, account, size, call.now));
 }
 
 std::string downloadLink(Call& call, Handle blob) {
@@ -29,7 +29,7 @@ void upload(Call& call, const UploadMessage& message, UploadResponseT& response)
     const Place parent = Rights(call.database, call.caller).writable(message.parent());
     require(parent.node().canHold(NodeKind::File), Code::WrongParameters);
     BlobStore(call).requireRoom(parent.node().account, message.size());
-    response.link = uploadLink(call, parent.node().account, message.size());
+    response.link = uploadLink(call, BlobKind::Content, parent.node().account, message.size());
 }
 
 Node findDownloaded(Call& call, const DownloadMessage& message) {
@@ -69,13 +69,15 @@ void transferMetadata(Call& call, const TransferMetadataMessage& message,
     const Rights rights(call.database, call.caller);
     if (!message.metadata()) {
         require(message.size() <= largestMetadata, Code::WrongParameters);
-        response.link = uploadLink(call, rights.payingAccount(), message.size());
+        response.link = uploadLink(call, BlobKind::Metadata, rights.payingAccount(), message.size());
         return;
     }
     const BlobStore blobs(call);
-    require(std::ranges::any_of(blobs.nodesUsing(message.metadata()),
-                                [&](Handle node) { return rights.isReadableOrPublished(node); }),
-            Code::NotFound);
+    const auto offersIt = [&](Handle node) {
+        const bool isItsContent = NodeStore(call.database).find(node).value().content == message.metadata();
+        return !isItsContent && rights.isReadableOrPublished(node);
+    };
+    require(std::ranges::any_of(blobs.nodesUsing(message.metadata()), offersIt), Code::NotFound);
     response.link = downloadLink(call, message.metadata());
     response.size = blobs.find(message.metadata()).value().size;
 }

@@ -1,3 +1,4 @@
+#include "accounts/records.h"
 #include "drive/changes.h"
 #include "drive/event_log.h"
 #include "protocol/links.h"
@@ -129,7 +130,7 @@ Bytes deliver(Call& call, Node record, Handle inboxHandle, std::uint64_t clientI
 }
 
 void mailLink(Call& call, const LogoutLinkMessage& message, ByteView publicHandle) {
-    const Mail mail{std::string(textOf(message.recipient())), "You have received a Velmo",
+    const Mail mail{addressIn(message.recipient()), "You have received a Velmo",
                     fmt::format("Read it at {}/record/{}#{}", call.context.url, toBase64Url(publicHandle),
                                 toBase64Url(bytesOf(message.key())))};
     call.context.afterCommit([&outbox = call.context.outbox, mail] { outbox.send(mail); });

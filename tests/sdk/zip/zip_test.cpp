@@ -1,3 +1,4 @@
+#include "platform/memory_usage.h"
 #include "zip/rilo_zip.h"
 #include "zip/zip_writer.h"
 
@@ -186,14 +187,16 @@ private:
     std::unique_ptr<DiskFile> file;
 };
 
-TEST_F(ZipTest, HoldsSizesAndOffsetsBeyondThirtyTwoBits) {
+TEST_F(ZipTest, HoldsSizesAndOffsetsBeyondThirtyTwoBitsInLittleMemory) {
     constexpr std::uint64_t mebibytes = 4097;
     SparseFile file(disk->openFile(path, FileAccess::Write));
     ZipWriter writer(file, ZipWriter::storeLevel);
     const std::vector<std::uint8_t> zeros(mebibyte);
+    const std::uint64_t mebibytesBefore = getCurrentMemoryUsage();
     writer.openEntry("huge");
     for (std::uint64_t index = 0; index < mebibytes; ++index)
         writer.writeEntry(zeros);
+    EXPECT_LT(getCurrentMemoryUsage(), mebibytesBefore + mebibytes / 64);
     writer.closeEntry();
     writer.openEntry("behind");
     writer.writeEntry(bytes("far away"));
