@@ -50,5 +50,41 @@ TEST_F(RegularChecks, TheOutcomeOfAnInstallationIsShown) {
     window->screenshot("update-es");
 }
 
+/// The payment checks ask through the second SDK object, which is given a session of bob's.
+struct PaymentChecks : LoginTest {
+    PaymentChecks() {
+        open();
+        bool resumed = false;
+        Manager::getLinkSdk()->resumeSession(payer.ok(&Corvane::newSession)->getSessionString(),
+                                             whenFinished([&](auto) { resumed = true; }));
+        waitUntil([&] { return resumed; }, "the second object's session");
+    }
+
+    QVariantList errorOf(const std::function<void()>& check) {
+        return signalAfter(login(), &LoginManager::paymentError, check);
+    }
+
+    Client& payer = signIn(bob);
+};
+
+TEST_F(PaymentChecks, APaymentMethodWithCreditEndsThePollAndItsSession) {
+    payer.ok(&Corvane::addBankTransferPaymentMethod);
+    signalAfter(login(), &LoginManager::paymentSet, [&] { login().onCheckCredit(); });
+    EXPECT_TRUE(service.waitForCount("LOOM", 1));
+}
+
+TEST_F(PaymentChecks, AnUnpaidAccountCountsAsCancelled) {
+    EXPECT_EQ(errorOf([&] { login().checkPaymentStatus(); }),
+              QVariantList({-3, "[PAYMENT_ERROR] Cancelled by the user"}));
+}
+
+TEST_F(PaymentChecks, TheTenthPollTimesOut) {
+    const auto error = errorOf([&] {
+        for (int poll = 0; poll < 10; ++poll)
+            login().onCheckCredit();
+    });
+    EXPECT_EQ(error, QVariantList({-1, "Set payment method failed: [CHECK_CREDIT] Timeout exceeded."}));
+}
+
 } // namespace
 } // namespace corvane::test
