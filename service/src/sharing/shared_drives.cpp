@@ -72,7 +72,8 @@ void shareFilesystem(Call& call, const ShareFilesystemMessage& message, ShareFil
 }
 
 /// The owner learns of every access. Others learn of their own alone: the public handle of a link would give
-/// them its rights, since they have the key already.
+/// them its rights, since they have the key already. For that reason the owner's read-only users do not learn
+/// of a link that writes.
 void sharedDriveInfo(Call& call, const SharedDriveInfoMessage& message, SharedDriveInfoResponseT& response) {
     const Node drive = findDrive(call, message.node()).node();
     const bool isOwner = drive.account == call.caller.account;
@@ -88,10 +89,12 @@ void sharedDriveInfo(Call& call, const SharedDriveInfoMessage& message, SharedDr
         auto& entry = newEntry();
         row.read(entry.account, entry.name, entry.accessLevel, entry.ctime);
     }
-    for (Rows row = call.database.query(
-             "SELECT pubhandle, accessLevel, ctime FROM links WHERE node = ? AND "
-             "(? OR pubhandle = (SELECT pubhandle FROM linkSessions WHERE digest = ?)) ORDER BY rowid",
-             drive.handle, isOwner, digest(bytesOf(call.caller.linkSession)));
+    for (Rows row = call.database.query("SELECT pubhandle, accessLevel, ctime FROM links WHERE node = ? AND "
+                                        "((? AND accessLevel >= ?) OR pubhandle = (SELECT pubhandle FROM "
+                                        "linkSessions WHERE digest = ?)) "
+                                        "ORDER BY rowid",
+                                        drive.handle, isOwner, call.caller.accessLevel,
+                                        digest(bytesOf(call.caller.linkSession)));
          row.next();) {
         auto& entry = newEntry();
         row.read(entry.pubhandle, entry.accessLevel, entry.ctime);

@@ -171,5 +171,40 @@ TEST_F(BackupRun, ListsTheLastSnapshots) {
     EXPECT_EQ(client.ok(&Corvane::getSnapshots, docs)->getNodes()->at(0)->getDevice(), "Old laptop");
 }
 
+TEST_F(BackupRun, RunsAgainAfterItsSessionEndedInTheMiddleOfARun) {
+    const Handle backup = createBackup("Docs");
+    startStuckRun();
+    client.resume(client.session);
+    EXPECT_EQ(runs.finished.take()->getError(), Error::Cancelled);
+    EXPECT_NE(lastSnapshotOf(backup)->getStatus(), Error::Success);
+
+    service.clearFaults();
+    client.ok(&Corvane::selectDevice, device);
+    client.ok(&Corvane::authorizeBackup, backup);
+    snapshotOfNextDay();
+}
+
+TEST_F(BackupRun, AReadOnlyUserRestoresSnapshotsAndChangesNoBackup) {
+    const Handle backup = createBackup("Docs");
+    const Handle snapshot = snapshotOfNextDay();
+    Client& reader = join(client, bob, AccessLevel::ReadOnly);
+
+    reader.ok(&Corvane::selectDevice, device);
+    const TempFolder target;
+    reader.ok(&Corvane::download, snapshot, target / "restored");
+    EXPECT_TRUE(holdsTree(target / "restored", tree));
+    const std::vector<Error> writes = {
+        reader.error(&Corvane::registerDevice, "No"),
+        reader.error(&Corvane::deleteDevice, device),
+        reader.error(&Corvane::createBackup, "No", 0, dailyAtNoon, "/", 0, BackupStatus::Pending),
+        reader.error(&Corvane::authorizeBackup, backup),
+        reader.error(&Corvane::changeBackupPath, backup, "/"),
+        reader.error(&Corvane::changeBackupStatus, backup, BackupStatus::Pending),
+        reader.error(&Corvane::deleteBackup, backup),
+        reader.error(&Corvane::deleteNode, snapshot),
+    };
+    EXPECT_THAT(writes, testing::Each(Error::Forbidden));
+}
+
 } // namespace
 } // namespace corvane::test

@@ -194,5 +194,43 @@ TEST_F(DeliveryTest, ALinkWithoutAKeyStillDelivers) {
     }
 }
 
+TEST_F(DeliveryTest, AttachmentsTakenIntoTheDriveOutliveTheirRecord) {
+    // The record's key stays under the account's public key throughout.
+    service.failCommand("REKM", Error::Unknown, service::always);
+    send(inbox.link, "Forms", {{"copied", "one"}, {"hidden", "two"}, {"moved", "three"}});
+    const Handle record = awaitRecord(owner)->getHandle();
+    const NodeList files = *owner.ok(&Corvane::getChildren, record)->getNodes();
+    const Handle folder = makeFolder(owner, owner.root(), "Kept");
+    const Handle space = owner.ok(&Corvane::createSecret, "vault", "password")->getNode()->getHandle();
+
+    owner.ok(&Corvane::copyNode, files.at(0)->getHandle(), folder);
+    owner.ok(&Corvane::moveNode, files.at(1)->getHandle(), space);
+    owner.ok(&Corvane::moveNode, files.at(2)->getHandle(), folder);
+    owner.ok(&Corvane::deleteNode, record);
+
+    for (Client* client : {&owner, &signIn(alice)}) {
+        client->ok(&Corvane::openSecret, "vault", "password");
+        EXPECT_EQ(filesOf(*client, folder), (LocalTree{{"copied", "one"}, {"moved", "three"}}));
+        EXPECT_EQ(filesOf(*client, space), (LocalTree{{"hidden", "two"}}));
+    }
+}
+
+TEST_F(DeliveryTest, AReadOnlyUserReadsMailAndChangesNone) {
+    const std::string link = send(inbox.link, "News", {{"file", "content"}});
+    const Handle record = awaitRecord(owner)->getHandle();
+    const Handle contact = owner.ok(&Corvane::addContact, bob.account, "Bob")->getNode()->getHandle();
+    const Handle outbox = owner.ok(&Corvane::saveOutbox, contact, inbox.link, "Out")->getNode()->getHandle();
+    Client& reader = join(owner, carol, AccessLevel::ReadOnly);
+
+    EXPECT_EQ(filesOf(reader, record), (LocalTree{{"file", "content"}}));
+    for (const Error error :
+         {reader.error(&Corvane::createInbox, "No", ""),
+          reader.error(&Corvane::setInboxInfo, inbox.handle, "No", ""),
+          reader.error(&Corvane::setRecordStatus, record, RecordStatus::Read),
+          reader.error(&Corvane::deleteNode, record), reader.error(&Corvane::removeContact, contact),
+          reader.error(&Corvane::removeOutbox, outbox), reader.error(&Corvane::saveSentRecord, outbox, link)})
+        EXPECT_EQ(error, Error::Forbidden);
+}
+
 } // namespace
 } // namespace corvane::test

@@ -1,3 +1,4 @@
+#include "crypto/crypto_types.h"
 #include "sharing_fixture.h"
 
 namespace corvane::test {
@@ -194,6 +195,56 @@ TEST_F(SharedDrivesTest, AContactKeepsItsAccountAndItsLinkSharesADrive) {
     EXPECT_EQ(owner.error(&Corvane::removeContact, makeFolder(owner, drive, "Kept")), Error::WrongParameters);
     owner.ok(&Corvane::removeContact, contact);
     EXPECT_EQ(childrenOf(owner, owner.root(NodeType::ContactRoot)), Names{});
+}
+
+TEST_F(SharedDrivesTest, WhatAGuestCopiesAndMovesOpensForTheOwnerAndByLink) {
+    // The guest holds the drive's key under its public key, and the file is of another scheme than the drive.
+    owner.ok(&Corvane::setAccountValue, SchemeId::Fast);
+    const Handle source = makeFolder(owner, drive, "source");
+    makeFile(owner, source, "plan.txt", "The plan");
+    shareWithGuest(AccessLevel::ReadWrite);
+    EXPECT_EQ(childrenOf(guest, drive), Names{"source"});
+
+    const Handle target = makeFolder(guest, drive, "target");
+    const Handle copy = guest.ok(&Corvane::copyNode, source, target)->getNode()->getHandle();
+    guest.ok(&Corvane::renameNode, copy, "copy");
+    guest.ok(&Corvane::moveNode, source, target);
+    EXPECT_EQ(guest.error(&Corvane::moveNode, source, guest.root()), Error::Forbidden);
+
+    for (Client* client : {&guest, &signIn(alice), &visit(makeLink(AccessLevel::ReadOnly))}) {
+        EXPECT_EQ(childrenOf(*client, target), (Names{"copy", "source"}));
+        for (const Handle folder : {source, copy}) {
+            const NodePtr file = client->ok(&Corvane::getChildren, folder)->getNodes()->at(0);
+            EXPECT_EQ(contentOf(*client, file->getHandle()), "The plan");
+        }
+    }
+}
+
+TEST_F(SharedDrivesTest, AReadOnlyUserOfTheAccountOpensSpacesAndNeitherWritesNorShares) {
+    const Handle file = makeFile(owner, drive, "plan.txt", "The plan");
+    const std::string link = makeLink(AccessLevel::ReadWrite);
+    const Handle space = owner.ok(&Corvane::createSecret, "vault", "password")->getNode()->getHandle();
+    Client& reader = join(owner, carol, AccessLevel::ReadOnly);
+
+    EXPECT_EQ(contentOf(reader, file), "The plan");
+    reader.ok(&Corvane::openSecret, "vault", "password");
+    const std::string recovery = reader.ok(&Corvane::getSecret, space)->getTextString();
+    const std::string path = local.write("new.txt", "No");
+    for (const Error error :
+         {reader.error(&Corvane::upload, path, drive), reader.error(&Corvane::uploadMetadata, path, file, 1),
+          reader.error(&Corvane::createSecret, "other", "password"),
+          reader.error(&Corvane::updateSecret, space, "vault", "mine"),
+          reader.error(&Corvane::recoverSecret, recovery, "vault", "mine"),
+          reader.error(&Corvane::deleteSecret, space), reader.error(&Corvane::createSharedDrive, "No"),
+          reader.error(&Corvane::shareDrive, drive, bob.account),
+          reader.error(&Corvane::archiveSharedDrive, drive), reader.error(&Corvane::createLink, file),
+          reader.error(&Corvane::deleteLink, link)})
+        EXPECT_EQ(error, Error::Forbidden);
+
+    // The text of a link that writes would lift the user's restriction.
+    EXPECT_EQ(permissionsOf(reader, drive), Levels{});
+    const std::string reading = makeLink(AccessLevel::ReadOnly);
+    EXPECT_EQ(permissionsOf(reader, drive), (Levels{{reading, AccessLevel::ReadOnly}}));
 }
 
 } // namespace
