@@ -3,8 +3,12 @@
 #include "cloud/cloud_manager.h"
 #include "cloud/node_chain.h"
 #include "corvane/corvane.h"
+#include "corvane/file_names.h"
 
 #include <QUrl>
+
+#include <filesystem>
+#include <set>
 
 using corvane::ActionListener;
 using corvane::Handle;
@@ -20,6 +24,16 @@ QString withoutClosingSeparator(QString path) {
     if (path.size() > 1 && path.endsWith('/'))
         path.chop(1);
     return path;
+}
+
+/// Versions and attachments may share a name, and must not overwrite each other. Empty for the first of a
+/// name.
+std::string nameForRepeat(const std::string& cloudName, std::set<std::string>& taken) {
+    const std::filesystem::path wanted = corvane::toLocalName(cloudName);
+    std::string name = wanted;
+    for (int number = 2; !taken.insert(name).second; ++number)
+        name = wanted.stem().native() + " (" + std::to_string(number) + ")" + wanted.extension().native();
+    return name == wanted.native() ? "" : name;
 }
 
 } // namespace
@@ -46,8 +60,13 @@ void NodeTransfers::upload(corvane::Corvane* sdk, QStringList paths, Handle pare
 
 void NodeTransfers::download(const QStringList& nodes, const QString& folder) {
     const std::string destination = Manager::toFolderPath(toLocalPath(folder)).toStdString();
-    const auto step = [sdk = manager.activeSdk(), destination](Handle node, ActionListener* listener) {
-        sdk->download(node, destination, listener);
+    const auto step = [this, sdk = manager.activeSdk(), destination,
+                       taken = std::make_shared<std::set<std::string>>()](Handle node,
+                                                                          ActionListener* listener) {
+        sdk->getNode(node, manager.onFinish([=](const Action& found) {
+            const std::string name = failed(found) ? "" : nameForRepeat(found->getNode()->getName(), *taken);
+            sdk->download(node, destination + name, listener);
+        }));
     };
     runChain(manager, {.handles = nodes,
                        .label = "DOWNLOAD",

@@ -43,6 +43,9 @@ signals:
     /// This program has changed a contact or an outbox.
     void reloadWriteDrawer();
 
+    /// The recipient has the Velmo that is being sent, whatever becomes of its filing.
+    void velmoDelivered();
+
     /// The last word on every `send`, whatever became of it.
     void velmoFinished();
     void updateUnreadCount(int counter);
@@ -87,6 +90,7 @@ public slots:
     void send(QString outboxLink, QString subject, QString message, QString replyToInboxHandle,
               QStringList files);
     void uploadToRecord(QStringList files, QString outboxLink) { velmoSender.upload(files, outboxLink); }
+    void orphanVelmo() { velmoSender.orphan(); }
     void saveSentRecord(QString outboxLink, QString recordLink) { velmoSender.file(outboxLink, recordLink); }
 
     // Records and threads. `replyToInbox` is the key of a thread.

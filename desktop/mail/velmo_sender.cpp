@@ -24,6 +24,7 @@ corvane::ActionListener* VelmoSender::whileWriting(void (VelmoSender::*next)(con
 }
 
 void VelmoSender::send(Velmo velmo) {
+    isOrphaned = false;
     Manager::getOutboxSdk()->getInboxInfo(
         velmo.outboxLink.toStdString(), manager.onFinish(bind_front(&VelmoSender::openSession, this, velmo)));
 }
@@ -91,8 +92,13 @@ void VelmoSender::upload(QStringList files, const QString& outboxLink) {
 }
 
 void VelmoSender::deliver(const QString& outboxLink) {
-    Manager::getOutboxSdk()->exitLink(whileWriting(
-        [this, outboxLink](const Action& record) { file(outboxLink, toQString(record->getLink())); }));
+    Manager::getOutboxSdk()->exitLink(whileWriting([this, outboxLink](const Action& record) {
+        emit manager.velmoDelivered();
+        // The link session outlives a sign-out, and the next account must not get a copy.
+        if (std::exchange(isOrphaned, false))
+            return emit manager.velmoFinished();
+        file(outboxLink, toQString(record->getLink()));
+    }));
 }
 
 void VelmoSender::discard() {

@@ -23,6 +23,9 @@ public:
 
     void send(Velmo velmo);
 
+    /// The author of the Velmo under way has signed out: it is still delivered, but not filed.
+    void orphan() { isOrphaned = true; }
+
     /// The later parts of `send`.
     void upload(QStringList files, const QString& outboxLink);
     void file(const QString& outboxLink, const QString& recordLink);
@@ -58,4 +61,5 @@ private:
 
     ContactManager& manager;
     const MailLists& lists;
+    bool isOrphaned = false;
 };

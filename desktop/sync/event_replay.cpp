@@ -45,6 +45,10 @@ bool fits(const NodePtr& node, Kind kind) {
     return kind == Kind::Other || kind == (node->isFile() ? Kind::File : Kind::Folder);
 }
 
+bool holds(const NodeList& nodes, const std::string& name) {
+    return std::ranges::any_of(nodes, [&](const NodePtr& node) { return node->getName() == name; });
+}
+
 using Names = std::optional<std::vector<std::string>>;
 
 Names namesIn(const fs::path& folder) {
@@ -92,7 +96,8 @@ void EventReplay::descend(const Place& step, const Path& path, const Found& foun
     const auto onListed = [=, this](const Action& listed) {
         Place place = step;
         const std::string name = place.path.filename();
-        std::ranges::copy_if(*listed->getNodes(), std::back_inserter(place.nodes),
+        place.siblings = listed->getNodes();
+        std::ranges::copy_if(*place.siblings, std::back_inserter(place.nodes),
                              [&](const NodePtr& node) { return node->getName() == name; });
         if (place.path == path || place.nodes.empty() || place.nodes.front()->isFile())
             return found(place);
@@ -124,20 +129,26 @@ void EventReplay::move(const FileChange& change, const Place& from, const Place&
     const bool isFree = to.path == change.path && to.nodes.empty() && corvane::toLocalName(name) == name;
     // An editor has set the file aside and written its successor, which inherits the versions.
     const bool wasSaved = from.nodes.front()->isFile() && kindOf(localRoot / from.path) == Kind::File;
-    if (!isFree || wasSaved) {
+    // Renaming and moving are two steps, and the name in between must be free as well.
+    const bool renamesFirst = !holds(*from.siblings, name);
+    const bool hasWay = renamesFirst || !holds(*to.siblings, from.path.filename());
+    if (!isFree || !hasWay || wasSaved) {
         surplus.push_back(from.path);
         return next();
     }
     for (const NodePtr& node : from.nodes)
-        relocate(node, to);
+        relocate(node, to, renamesFirst);
     next();
 }
 
-void EventReplay::relocate(const NodePtr& node, const Place& to) {
+void EventReplay::relocate(const NodePtr& node, const Place& to, bool renamesFirst) {
+    std::vector<Step> both;
     if (node->getParentHandle() != to.parent)
-        steps.emplace_front([=, this] { sdk.moveNode(node->getHandle(), to.parent, thenNext()); });
+        both.emplace_back([=, this] { sdk.moveNode(node->getHandle(), to.parent, thenNext()); });
     if (const std::string name = to.path.filename(); node->getName() != name)
-        steps.emplace_front([=, this] { sdk.renameNode(node->getHandle(), name, thenNext()); });
+        both.emplace(renamesFirst ? both.begin() : both.end(),
+                     [=, this] { sdk.renameNode(node->getHandle(), name, thenNext()); });
+    steps.insert(steps.begin(), both.begin(), both.end());
 }
 
 void EventReplay::mirror(const Place& place) {
@@ -182,9 +193,9 @@ void EventReplay::mirrorChildren(const Path& folder, const std::vector<std::stri
             children[name].push_back(node);
     }
     for (auto& [name, versions] : children) {
-        steps.emplace_front(
-            std::bind_front(&EventReplay::mirror, this,
-                            Place{listed->getNode()->getHandle(), folder / name, std::move(versions)}));
+        steps.emplace_front(std::bind_front(
+            &EventReplay::mirror, this,
+            Place{listed->getNode()->getHandle(), folder / name, std::move(versions), nullptr}));
     }
     next();
 }

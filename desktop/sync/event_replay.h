@@ -39,6 +39,7 @@ private:
         corvane::Handle parent = 0;
         Path path;
         corvane::NodeList nodes;
+        corvane::NodeListPtr siblings; ///< All that the folder holds; only after a look-up.
     };
     using Step = std::function<void()>;
     using Found = std::function<void(const Place&)>;
@@ -49,7 +50,7 @@ private:
 
     void remove(const Path& path, const Place& place);
     void move(const platform::FileChange& change, const Place& from, const Place& to);
-    void relocate(const corvane::NodePtr& node, const Place& to);
+    void relocate(const corvane::NodePtr& node, const Place& to, bool renamesFirst);
     void mirror(const Place& place);
     void mirrorFile(const Place& place);
     void mirrorFolder(const Place& place);

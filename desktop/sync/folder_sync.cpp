@@ -50,6 +50,8 @@ void FolderSync::stop() {
 void FolderSync::add(const QString& path, Handle parent) {
     if (!QDir::isAbsolutePath(path) || !QFileInfo(path).isDir())
         return emit manager.sendError(Manager::tr("The local element cannot be read"));
+    if (SyncRegistry::isDiskAway(path))
+        return pause(path);
     emit manager.sendMessage(CloudManager::tr("Starting sync..."));
     findOrAdd(path).upload(parent);
     emit manager.syncChanged();
@@ -98,6 +100,14 @@ void FolderSync::forget(const QString& path) {
     emit manager.syncChanged();
 }
 
+/// Until a clean resync finds the disk mounted again.
+void FolderSync::pause(const QString& path) {
+    folders.erase(path);
+    emit manager.sendError(
+        CloudManager::tr("The folder %1 is not being synchronized because one of its disks is not mounted")
+            .arg(QDir(path).dirName()));
+}
+
 void FolderSync::tick() {
     for (const auto& [path, folder] : folders)
         folder->tick();
@@ -117,7 +127,7 @@ void FolderSync::cleanResync() {
         if (!registry.handleOf(path) || !QFileInfo(path).isDir())
             forget(path);
         else if (SyncRegistry::isDiskAway(path))
-            folders.erase(path);
+            pause(path);
         else
             findOrAdd(path).check();
     }

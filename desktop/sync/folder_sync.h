@@ -46,6 +46,7 @@ private:
     SyncedFolder* find(const QString& path) const;
     SyncedFolder& findOrAdd(const QString& path);
     void forget(const QString& path);
+    void pause(const QString& path);
     void clearFlag(corvane::Handle folder, const std::function<void()>& done);
 
     CloudManager& manager;

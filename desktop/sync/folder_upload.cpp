@@ -60,6 +60,7 @@ void FolderUpload::takeOldCopy(const Action& found) {
         return finish(false);
     }
     oldCopy = found->getNode();
+    SyncRegistry::noteDisks(path);
     isOldAside = oldCopy->getName().starts_with(oldCopyPrefix);
     sdk.getChildrenMode2(parent, then(std::bind_front(&FolderUpload::clearWay, this)));
 }
@@ -82,21 +83,28 @@ void FolderUpload::takeFirst(const Action& uploaded) {
                          }));
 }
 
+/// Deals with what a run that was killed has left, one folder at a time.
 void FolderUpload::clearWay(const Action& listed) {
-    Handle leftOver = 0;
+    const SyncRegistry::Swap swap = SyncRegistry::swapOf(path);
     const auto folders = listed->getNodes();
     for (const NodePtr& folder : *folders) {
-        if (folder->getName() == replacementName(oldCopy)) {
-            leftOver = folder->getHandle();
-        } else if (folder->getName() == name && folder->getHandle() != oldCopy->getHandle()) {
+        const Handle handle = folder->getHandle();
+        if (handle == oldCopy->getHandle())
+            continue;
+        if (folder->getName() == name && handle == swap.newCopy && isOldAside) {
+            manager.sync.registry.add(path, handle);
+            isOldAside = false;
+            return findOldCopy(parent);
+        }
+        if (folder->getName() == name) {
             emit manager.sendError(Manager::tr("A folder with the same name already exists"));
             return rollBack();
         }
+        const bool wasReplaced = handle == swap.oldCopy && oldCopy->getHandle() == swap.newCopy;
+        if (wasReplaced || folder->getName() == replacementName(oldCopy))
+            return sdk.deleteNodeByHandle(handle, then([this](const Action&) { findOldCopy(parent); }));
     }
-    if (leftOver)
-        sdk.deleteNodeByHandle(leftOver, then(&FolderUpload::uploadReplacement));
-    else
-        uploadReplacement();
+    uploadReplacement();
 }
 
 void FolderUpload::uploadReplacement() {
@@ -108,13 +116,15 @@ void FolderUpload::takeReplacement(const Action& uploaded) {
     newCopy = uploaded->getNode() ? uploaded->getNode()->getHandle() : 0;
     if (failed(uploaded))
         showFailure(uploaded);
-    if (failed(uploaded) || !newCopy || abandoned || !manager.sync.isIntact(path))
+    if (failed(uploaded) || !newCopy || abandoned || !manager.sync.isIntact(path) ||
+        SyncRegistry::isDiskAway(path))
         return rollBack();
     sdk.manageFolderSync(newCopy, then(&FolderUpload::setOldAside));
 }
 
 void FolderUpload::setOldAside() {
     isOldAside = true;
+    SyncRegistry::storeSwap(path, {oldCopy->getHandle(), newCopy});
     sdk.renameNode(oldCopy->getHandle(), oldCopyPrefix + visibleName(oldCopy),
                    then(&FolderUpload::takeOverName));
 }

@@ -1,5 +1,6 @@
 #include "sync/sync_registry.h"
 
+#include "platform/mounts.h"
 #include "shell/manager.h"
 #include "shell/settings.h"
 
@@ -12,6 +13,10 @@ namespace {
 
 QString diskKey(const QString& path) {
     return keyForPath("CRV_SYNC_DISK_", path);
+}
+
+QString swapKey(const QString& path) {
+    return keyForPath("CRV_SYNC_SWAP_", path);
 }
 
 } // namespace
@@ -47,7 +52,7 @@ void SyncRegistry::add(const QString& path, Handle folder) {
     const Handle previous = handleOf(path);
     removeHash(path);
     Manager::setSetting(setting::syncPrefix + toDecimal(folder), path);
-    Manager::setSetting(diskKey(path), QStorageInfo(path).rootPath());
+    noteDisks(path);
     removeHandle(previous);
     syncMap[folder] = path;
     if (!paths().contains(path))
@@ -61,6 +66,7 @@ void SyncRegistry::remove(const QString& path) {
     removeHandle(handleOf(path));
     removeHash(path);
     Manager::settings().remove(diskKey(path));
+    Manager::settings().remove(swapKey(path));
 }
 
 void SyncRegistry::removeHandle(Handle folder) {
@@ -68,9 +74,32 @@ void SyncRegistry::removeHandle(Handle folder) {
         Manager::settings().remove(setting::syncPrefix + toDecimal(folder));
 }
 
+void SyncRegistry::noteDisks(const QString& path) {
+    const QString folder = Manager::toFolderPath(QFileInfo(path).canonicalFilePath());
+    if (folder.isEmpty())
+        return;
+    const QString ownDisk = QStorageInfo(path).rootPath();
+    QStringList disks = Manager::getSetting(diskKey(path)).toStringList();
+    for (const QString& point : platform::mountPoints()) {
+        if ((point == ownDisk || point.startsWith(folder)) && !disks.contains(point))
+            disks << point;
+    }
+    Manager::setSetting(diskKey(path), disks);
+}
+
 bool SyncRegistry::isDiskAway(const QString& path) {
-    const QString mountPoint = Manager::getSetting(diskKey(path)).toString();
-    return !mountPoint.isEmpty() && QStorageInfo(mountPoint).rootPath() != mountPoint;
+    const QStringList mounted = platform::mountPoints();
+    return std::ranges::any_of(Manager::getSetting(diskKey(path)).toStringList(),
+                               [&](const QString& disk) { return !mounted.contains(disk); });
+}
+
+SyncRegistry::Swap SyncRegistry::swapOf(const QString& path) {
+    const QStringList handles = Manager::getSetting(swapKey(path)).toStringList();
+    return {handles.value(0).toULongLong(), handles.value(1).toULongLong()};
+}
+
+void SyncRegistry::storeSwap(const QString& path, Swap swap) {
+    Manager::setSetting(swapKey(path), QStringList{toDecimal(swap.oldCopy), toDecimal(swap.newCopy)});
 }
 
 QByteArray SyncRegistry::hashOf(const QString& path) {

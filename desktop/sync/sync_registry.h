@@ -25,9 +25,19 @@ public:
     void add(const QString& path, corvane::Handle folder);
     void remove(const QString& path);
 
-    /// Whether the disk that held the folder at its last upload is unmounted. What then lies at the path is
-    /// not the folder.
+    /// Remembers the disk that holds the folder and those mounted below it, beside the ones known already.
+    static void noteDisks(const QString& path);
+
+    /// Whether one of those disks is unmounted. What then lies at the path is not the whole folder.
     static bool isDiskAway(const QString& path);
+
+    /// The latest exchange of a cloud copy for its complete replacement, stored before it begins.
+    struct Swap {
+        corvane::Handle oldCopy = 0;
+        corvane::Handle newCopy = 0;
+    };
+    static Swap swapOf(const QString& path);
+    static void storeSwap(const QString& path, Swap swap);
 
     /// The hash of the local folder, stored only while the cloud copy is known to match it.
     static QByteArray hashOf(const QString& path);

@@ -148,13 +148,20 @@ void SyncedFolder::startReplay() {
 
 void SyncedFolder::endReplay(bool succeeded, const std::vector<std::filesystem::path>& surplus) {
     replay.release()->deleteLater();
+    const FileChange change = events.front().change;
     events.pop_front();
     --releasedEvents;
     if (succeeded) {
         for (const auto& entry : surplus)
             events.push_back({{FileChange::Delete, entry}, true});
     } else {
-        std::erase_if(events, [](const Event& event) { return event.isInferred; });
+        // A move into a folder that was not watched yet looks like an upload followed by a deletion.
+        std::error_code error;
+        const bool lacksUpload = change.action != FileChange::Delete &&
+                                 std::filesystem::exists(path.toStdString() / change.path, error);
+        std::erase_if(events, [=](const Event& event) {
+            return event.isInferred || (lacksUpload && event.change.action == FileChange::Delete);
+        });
         releasedEvents = std::min(releasedEvents, events.size());
     }
     manager.sync.announceEvents();

@@ -9,25 +9,39 @@ QtObject {
     property bool pVelmoFinished: true
     property var waiting: []
     property var velmo: null
+    property int undelivered
 
-    // A Velmo has subject, message, replyInbox and paths.
+    // Some recipient did not get it.
+    signal failed(var velmo)
+
+    // A Velmo has subject, message, replyInbox, paths, and the thread that it answers.
     function send(links, newVelmo) {
         waiting = links
+        undelivered = links.length
         velmo = newVelmo
         sendNext()
     }
 
     function sendNext() {
         pVelmoFinished = waiting.length === 0
-        if (pVelmoFinished)
-            velmo = null
-        else
-            contactManager.send(waiting.shift(), velmo.subject, velmo.message, velmo.replyInbox, velmo.paths)
+        if (!pVelmoFinished)
+            return contactManager.send(waiting.shift(), velmo.subject, velmo.message, velmo.replyInbox, velmo.paths)
+        if (velmo && undelivered > 0)
+            failed(velmo)
+        velmo = null
+    }
+
+    function clear() {
+        if (!pVelmoFinished)
+            contactManager.orphanVelmo()
+        waiting = []
+        velmo = null
     }
 
     readonly property Connections connections: Connections {
         target: queue.contactManager
 
+        function onVelmoDelivered() { --queue.undelivered }
         function onVelmoFinished() { queue.sendNext() }
     }
 }

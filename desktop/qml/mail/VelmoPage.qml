@@ -20,7 +20,8 @@ Item {
     function clear() {
         for (const drawer of [recipientsDrawer, writeDrawer, threadDrawer, inboxDrawer, filesDrawer])
             drawer.close()
-        sendQueue.waiting = []
+        sendQueue.clear()
+        writeDrawer.unsent = {}
         browser.clear()
     }
 
@@ -40,7 +41,12 @@ Item {
         onMoved: page.corvaneHeader.pSearcher.clear()
     }
 
-    MailSendQueue { id: sendQueue; contactManager: page.contactManager }
+    MailSendQueue {
+        id: sendQueue
+
+        contactManager: page.contactManager
+        onFailed: velmo => writeDrawer.unsent[velmo.thread] = velmo
+    }
 
     Connections {
         target: page.contactManager

@@ -14,6 +14,10 @@ CorvaneDrawer {
     // The record that is answered, if any.
     property var answered: null
     property var paths: []
+    readonly property string thread: answered?.replyToInbox ?? ""
+    // By thread, the Velmos that failed. Each comes back when the drawer next opens for its thread.
+    property var unsent: ({})
+    property bool isRetry
     property bool available: true
     readonly property int mostFiles: 50
     // The subject is the name of a node.
@@ -38,12 +42,22 @@ CorvaneDrawer {
             paths = paths.concat(chosen)
     }
 
+    function restoreUnsent() {
+        const velmo = unsent[thread]
+        delete unsent[thread]
+        isRetry = velmo !== undefined
+        subjectField.text = velmo?.subject ?? ""
+        messageArea.text = velmo?.message ?? ""
+        paths = velmo?.paths ?? []
+    }
+
     function submit() {
         written(answered ? [answered.replyToInbox] : recipients.map(recipient => recipient.outbox.link), {
             subject: subjectField.text,
             message: messageArea.text,
             replyInbox: answered ? answered.parentHandle : inboxBox.pSelectedItem?.handle ?? "",
-            paths: paths
+            paths: paths,
+            thread: thread
         })
         close()
     }
@@ -56,6 +70,7 @@ CorvaneDrawer {
     onAboutToShow: {
         available = true
         inboxBox.select(0)
+        restoreUnsent()
     }
     onClosed: {
         subjectField.clear()
@@ -130,6 +145,13 @@ CorvaneDrawer {
     }
 
     TitleText { text: qsTr("Message"); pSize: 14 }
+
+    Paragraph {
+        visible: drawer.isRetry
+        text: qsTr("This Velmo did not reach all its recipients, so it has been kept for you.")
+        pSize: 10
+        color: Constants.cDANGER_COLOR
+    }
 
     CorvaneField { id: subjectField; objectName: "subject"; Layout.fillWidth: true; pPlaceholderText: qsTr("Subject") }
 

@@ -28,11 +28,14 @@ TEST_F(Exchange, TwoAccountsHoldAConversation) {
     window->click("popupAccept");
     window->type("Inbox name...", "Tax office");
     window->type("Inbox description...", "For the accountant");
+    window->screenshot("mail-create-inbox");
     window->click("createInbox");
     window->waitForMessage("Inbox created successfully");
     window->click("section inbox");
     window->click("Tax office");
     window->click("Share inbox");
+    window->waitFor("Copy URL");
+    window->screenshot("mail-share");
     window->click("Copy URL");
     const QString link = QGuiApplication::clipboard()->text();
 
@@ -165,6 +168,10 @@ TEST_F(Exchange, AFailedSendLeavesNothingAndTheOthersGoOn) {
 
     bobs.ok(&Corvane::deleteNode, home.handle);
     chooseRecipients({&bob});
+    expectProperty("subject", "text", "Large");
+    expectProperty("message", "text", "Text");
+    window->waitFor("2 files attached");
+    window->screenshot("mail-kept");
     write("Late", "Text");
     window->click("sendVelmo");
     window->waitForError("The requested outbox is no longer available");
@@ -173,6 +180,31 @@ TEST_F(Exchange, AFailedSendLeavesNothingAndTheOthersGoOn) {
     window->doubleClick(toQString(bob.firstName));
     window->click("Home");
     window->waitFor("This outbox is no longer available");
+}
+
+TEST_F(Exchange, AttachmentsOfOneNameAreAllSaved) {
+    makeInbox(client, "Answers");
+    addContact(bob, {{"Home", makeInbox(bobs, "Home")}});
+    std::filesystem::create_directory(local / "down");
+    openVelmo();
+    chooseRecipients({&bob});
+    write("Scans", "Text", {local.write("front/scan.txt", "front")});
+    write("Scans", "Text", {local.write("back/scan.txt", "back")});
+    window->click("sendVelmo");
+    window->waitForMessage("Velmo sent successfully");
+
+    openSignedInAs(signIn(bob));
+    showVelmo();
+    window->click("Scans");
+    window->click("attachedFiles");
+    window->waitFor("Download: all");
+    window->screenshot("mail-attachments");
+    window->click("Download: all");
+    window->choose({local / "down"});
+    window->waitForMessage("Download finished successfully");
+    LocalTree saved = readTree(local / "down");
+    EXPECT_THAT((std::vector{saved["scan.txt"], saved["scan (2).txt"]}),
+                testing::UnorderedElementsAre("front", "back"));
 }
 
 TEST_F(Exchange, ACancelledSendOrOneWithoutAReplyInboxLeavesNothing) {

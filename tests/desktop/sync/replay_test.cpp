@@ -1,6 +1,7 @@
 #include "sync_test.h"
 
 #include <fstream>
+#include <random>
 
 namespace corvane::test {
 namespace {
@@ -70,6 +71,58 @@ TEST_F(Replay, ChangesThatOvertakeEachOtherStillEndRight) {
     const LocalTree expected{{"a/f", "4"},   {"c/f", "3"}, {"g", "2"},   {"left", "R"},
                              {"right", "L"}, {"d/y", "y"}, {"last", "!"}};
     waitUntil([&] { return cloud().getNextSyncEvents().isEmpty() && cloudTree(registered()) == expected; });
+}
+
+TEST_F(Replay, RandomChangesEndInEqualTrees) {
+    startSync({{"a/a", "1"}, {"a/b/c", "2"}, {"b/a/a", "3"}, {"b/b", "4"}, {"c", "5"}});
+    std::mt19937 random(GTEST_FLAG_GET(random_seed));
+    // Few names, so that most changes run into an earlier one.
+    const auto anyPath = [&] {
+        fs::path path = work;
+        for (auto depth = random() % 3 + 1; depth > 0; --depth)
+            path /= std::string(1, "abc"[random() % 3]);
+        return path;
+    };
+    for (int round = 0; round < 6; ++round) {
+        std::string history;
+        for (int step = 0; step < 60; ++step) {
+            const fs::path path = anyPath(), other = anyPath();
+            std::error_code refused;
+            const auto kind = random() % 10;
+            if (kind < 2)
+                std::ofstream(path) << random();
+            else if (kind < 4)
+                fs::create_directories(path, refused);
+            else if (kind < 5)
+                fs::remove_all(path, refused);
+            else
+                fs::rename(path, other, refused);
+            if (!refused)
+                history += std::to_string(kind) + ' ' + path.lexically_relative(work).native() + ' ' +
+                           other.lexically_relative(work).native() + '\n';
+        }
+        SCOPED_TRACE(history);
+        write("round", std::to_string(round));
+        EXPECT_NO_THROW(expectMirrored());
+        ASSERT_EQ(cloudTree(registered()), readTree(work));
+    }
+}
+
+TEST_F(Replay, AMoveWithANewNamePassesNamesThatAreTaken) {
+    startSync({{"x/a/1", "1"}, {"x/b/2", "2"}, {"x/c/3", "3"}, {"y/c/4", "4"}, {"x/d/5", "5"}});
+    fs::rename(work / "x/a", work / "y/b");
+    fs::rename(work / "x/c", work / "y/d");
+    expectMirrored();
+}
+
+TEST_F(Replay, NothingIsDeletedBehindAnUploadThatFailed) {
+    startSync({{"only.txt", "content"}});
+    service.failCommand("ADNM", Error::Forbidden, service::always);
+    fs::copy(work / "only.txt", work / "copy.txt");
+    fs::remove(work / "only.txt");
+    waitUntil([&] { return cloud().getNextSyncEvents().size() == 2; });
+    waitUntil([&] { return cloud().getNextSyncEvents().isEmpty(); });
+    expectWhole(registered(), {{"only.txt", "content"}});
 }
 
 TEST_F(Replay, AFileKeepsItsVersionsThroughSavesAndMovesAndLosesThemAllWhenDeleted) {

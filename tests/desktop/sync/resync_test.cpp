@@ -3,6 +3,8 @@
 
 #include <QSignalSpy>
 
+#include <sys/mount.h>
+
 namespace corvane::test {
 namespace {
 
@@ -113,6 +115,22 @@ TEST_F(Resync, BeingKilledHalfWayLeavesTheOldCopyInSight) {
     expectWhole(registered(), readTree(work));
 }
 
+TEST_F(Resync, ASwapThatWasCutShortIsCompleted) {
+    for (const bool wasRegistered : {false, true}) {
+        SCOPED_TRACE(wasRegistered);
+        const Handle old = registered();
+        client.ok(&Corvane::renameNode, old, "CRV_OLD_SYNC_Work");
+        const Handle replacement = client.ok(&Corvane::upload, work.native(), root)->getNode()->getHandle();
+        SyncRegistry::storeSwap(workPath, {old, replacement});
+        SyncRegistry::removeHash(workPath);
+        if (wasRegistered)
+            cloud().sync.registry.add(workPath, replacement);
+        reopen();
+        waitForHash();
+        expectWhole(registered(), original);
+    }
+}
+
 TEST_F(Resync, AFolderThatVanishesLeavesItsCloudCopyWhole) {
     fs::remove_all(work);
     waitUntil([&] { return storedHash().isEmpty(); });
@@ -151,6 +169,26 @@ TEST_F(Resync, WhatLiesAtTheMountPointOfAnAbsentDiskIsNotTheFolder) {
     store(diskKey, mountPoint);
     cloud().doCleanResync();
     expectMirrored();
+}
+
+TEST_F(Resync, ADiskThatIsUnmountedBelowTheFolderStaysInTheCloud) {
+    const fs::path disk = work / "my disk";
+    fs::create_directory(disk);
+    if (mount("none", disk.c_str(), "tmpfs", 0, nullptr) != 0)
+        GTEST_SKIP() << "Mounting needs privileges; run this under unshare -rm";
+    write("my disk/photo", "photo");
+    const LocalTree whole = readTree(work);
+    cloud().doCleanResync();
+    waitUntil([&] { return registered() != copy; });
+    copy = registered();
+
+    ASSERT_EQ(umount2(disk.c_str(), MNT_DETACH), 0);
+    cloud().doCleanResync();
+    window->waitForError("one of its disks is not mounted");
+    cloud().syncFolder(workPath);
+    window->waitForError("one of its disks is not mounted");
+    EXPECT_FALSE(cloud().sync.isIntact(workPath));
+    EXPECT_EQ(cloudTree(copy), whole);
 }
 
 TEST_F(Resync, DeletingAFolderAboveItInThePanelEndsTheSyncFirst) {
