@@ -15,6 +15,7 @@ pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(Uv REQUIRED IMPORTED_TARGET libuv)
 
 find_library(RSYNC_LIBRARY rsync REQUIRED)
+find_library(SODIUM_LIBRARY sodium REQUIRED)
 find_program(FLATC flatc REQUIRED)
 
 find_package(Qt6 6.4 REQUIRED COMPONENTS Concurrent DBus LinguistTools Network Quick QuickControls2 Svg Test Widgets)

@@ -7,6 +7,8 @@
 #include <arpa/inet.h>
 #include <netinet/tcp.h>
 
+#include <utility>
+
 namespace corvane::service {
 namespace {
 
@@ -50,12 +52,12 @@ public:
         SSL_set_accept_state(session.get());
     }
 
-    /// Sends what was written, but for its last `withheld` bytes.
-    bool flush(std::size_t withheld = 0) {
+    /// The last `count` bytes of the next answer are never sent.
+    void withhold(std::size_t count) { withheld = count; }
+
+    bool flush() {
         const std::size_t size = output.size() - std::min(withheld, output.size());
-        std::size_t written = 0;
-        const bool sent = size == 0 || (SSL_write_ex(session.get(), output.data(), size, &written) == 1 &&
-                                        BIO_flush(SSL_get_wbio(session.get())) == 1);
+        const bool sent = encrypt({output.data(), size}) && BIO_flush(SSL_get_wbio(session.get())) == 1;
         output.clear();
         return sent;
     }
@@ -74,7 +76,11 @@ public:
     }
 
     ssize_t write(const char* data, std::size_t size) override {
-        output.append(data, size);
+        // A large body is not worth copying to join its headers.
+        if (size < sendBuffer || withheld != 0)
+            output.append(data, size);
+        else if (!encrypt(std::exchange(output, {})) || !encrypt({data, size}))
+            return -1;
         return static_cast<ssize_t>(size);
     }
 
@@ -85,10 +91,16 @@ public:
     socket_t socket() const override { return SSL_get_fd(session.get()); }
 
 private:
+    bool encrypt(std::string_view plain) {
+        std::size_t written = 0;
+        return plain.empty() || SSL_write_ex(session.get(), plain.data(), plain.size(), &written) == 1;
+    }
+
     const Owned<SSL, SSL_free> session;
     std::array<char, SSL3_RT_MAX_PLAIN_LENGTH> input;
     std::string_view unread; ///< A part of `input`.
     std::string output;
+    std::size_t withheld = 0;
 };
 
 /// The library speaks HTTP; the sockets stay ours, because its own loop has a backlog of five and cannot
@@ -105,7 +117,7 @@ public:
 
     void serve() {
         for (bool closed = false; !closed && !broken;)
-            if (!process_request(stream, false, closed, nullptr) || !stream.flush(withheld))
+            if (!process_request(stream, false, closed, nullptr) || !stream.flush())
                 return;
     }
 
@@ -133,15 +145,14 @@ private:
         response.set_header("Content-Type", "application/octet-stream");
         if (delivery.extent != Delivery::Extent::Whole) {
             broken = true;
-            withheld =
-                delivery.extent == Delivery::Extent::HalfBody ? response.body.size() / 2 + 1 : SIZE_MAX;
+            stream.withhold(delivery.extent == Delivery::Extent::HalfBody ? response.body.size() / 2 + 1
+                                                                          : SIZE_MAX);
         }
     }
 
     TlsStream stream;
     const service::Server::Handler& handler;
     bool broken = false;
-    std::size_t withheld = 0;
 };
 
 } // namespace

@@ -43,6 +43,49 @@ TEST_F(NodeTreeTest, PurgesWholeGroupsDeepestFirstOnceAboveTheMargin) {
     EXPECT_EQ(tree.findChildren(11)->size(), 7);
 }
 
+TEST_F(NodeTreeTest, KeepsTheOrderOfChildrenThroughMovesAndRemovals) {
+    const auto childrenOf = [this](Handle parent) {
+        std::vector<Handle> handles;
+        for (const NodeListPtr children = tree.findChildren(parent); const NodePtr& child : *children)
+            handles.push_back(child->getHandle());
+        return handles;
+    };
+    add(0, 1, 2);
+    add(1, 10, 5);
+    add(10, 100, 2);
+    add(100, 200, 2);
+    add(1, 11);
+    add(2, 10);
+    tree.erase(13);
+    EXPECT_EQ(childrenOf(1), (std::vector<Handle>{12, 14, 11}));
+    EXPECT_EQ(tree.findSubtree(2).size(), 6);
+
+    tree.erase(10);
+    EXPECT_TRUE(childrenOf(2).empty());
+    EXPECT_EQ(tree.size(), 5);
+}
+
+TEST_F(NodeTreeTest, GivesBackEveryColumnOfAPackedFile) {
+    const auto row = std::make_shared<MutableNodeData>();
+    row->setType(NodeType::File);
+    row->setHandle(~Handle{0});
+    row->setParentHandle(1);
+    row->setName(std::string(127, 'n') + "é");
+    row->setKey(Bytes{0, 128, 255});
+    row->setSize(128);
+    row->setModificationTime(-1);
+    add(0, 1);
+    tree.putRow(row);
+
+    const MutableNodePtr copy = tree.find(row->getHandle());
+    for (int column = 0; column < row->getColumnCount(); ++column) {
+        EXPECT_EQ(copy->getInteger(column), row->getInteger(column)) << column;
+        EXPECT_EQ(copy->getText(column), row->getText(column)) << column;
+    }
+    EXPECT_EQ(copy->getKey(), row->getKey());
+    EXPECT_EQ(copy->getFullHash(), std::nullopt);
+}
+
 TEST_F(NodeTreeTest, KeepsRootsAndSecretsAndThenAllowsMore) {
     add(0, 1, 2);
     tree.setSecret(2, true);

@@ -181,6 +181,22 @@ TEST_F(DatabaseTest, FilesArePrivateAndGoWithTheCache) {
     EXPECT_FALSE(database.remove());
 }
 
+TEST_F(DatabaseTest, LeavesAShortLogForOneSessionUnlessARowWasDeleted) {
+    const auto reopenFindsLog = [this] {
+        EXPECT_TRUE(database.close());
+        const bool found = fs::exists(path + "-wal");
+        open();
+        return found;
+    };
+    items->insert(Item(1));
+    EXPECT_TRUE(reopenFindsLog());
+    items->insert(Item(2));
+    EXPECT_FALSE(reopenFindsLog());
+    items->remove(2U);
+    EXPECT_FALSE(reopenFindsLog());
+    EXPECT_EQ(sqlite("SELECT id FROM items"), "1\n");
+}
+
 TEST_F(DatabaseTest, RefusesUnsafeOrBrokenFilesAndStaysClosed) {
     fs::create_directory(folder / "shared");
     fs::permissions(folder / "shared", fs::perms::all | fs::perms::sticky_bit);

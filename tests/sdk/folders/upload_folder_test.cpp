@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <ranges>
+
 namespace corvane::test {
 namespace {
 
@@ -99,12 +101,29 @@ TEST_F(UploadFolderTest, AddsOnlyWhatIsNewToAFolderThatAppearedMeanwhile) {
               (LocalTree{{"top/both", "cloud"}, {"top/sub/new", "1"}, {"top/sub/old", "2"}}));
 }
 
-TEST_F(UploadFolderTest, SendsWhatFilesHoldNowThoughTheyWereReadAhead) {
-    LocalTree tree = smallFiles(25, 1);
-    const auto waitUntilHeld = hold("upload");
+TEST_F(UploadFolderTest, AsksForAddressesAheadButSendsTenFilesAtATime) {
+    constexpr int files = 45, passed = 12, started = passed + 10;
+    const LocalTree tree = smallFiles(files, 1);
+    hold("upload", passed);
     auto upload = client.start(&Corvane::upload, writeTop(tree), client.root());
-    waitUntilHeld();
-    for (auto& [path, content] : tree) {
+    ASSERT_TRUE(service.waitForCount("upload", started));
+    ASSERT_TRUE(service.waitForCount("UPLM", started + passed));
+    EXPECT_EQ(service.count("upload"), started);
+    service.clearFaults();
+
+    const ActionPtr finished = await(std::move(upload));
+    ASSERT_EQ(finished->getError(), Error::Success);
+    EXPECT_EQ(fetch(finished->getNode()->getHandle()), tree);
+    EXPECT_EQ(service.count("upload"), files);
+}
+
+TEST_F(UploadFolderTest, SendsWhatFilesHoldNowThoughTheyWereReadAhead) {
+    constexpr int files = 45, passed = 12, started = passed + 10;
+    LocalTree tree = smallFiles(files, 1);
+    hold("upload", passed);
+    auto upload = client.start(&Corvane::upload, writeTop(tree), client.root());
+    ASSERT_TRUE(service.waitForCount("UPLM", started + passed));
+    for (auto& [path, content] : tree | std::views::drop(started)) {
         content += " and more";
         std::filesystem::rename(target.write("next", content), source / ("top/" + path));
     }

@@ -11,7 +11,10 @@ struct Proxy : testing::Test, TestCloud {
 TEST_F(Proxy, CarriesAllTrafficUntilItIsRemoved) {
     Client& client = signIn(alice);
     const TempFolder local;
-    const std::string content = noise(1 << 20);
+    // Large chunks have threads of their own. One of them runs before the proxy is set, the others start
+    // later.
+    client.ok(&Corvane::upload, local.write("direct", noise(1 << 20, 7)), client.root());
+    const std::string content = noise(3 << 20);
     client.ok(&Corvane::setProxy, proxy.url(), "ann", "secret");
     client.ok(&Corvane::upload, local.write("file", content), client.root());
     EXPECT_GT(proxy.bytesForwarded(), content.size());

@@ -5,6 +5,7 @@
 #include "corvane/settings.h"
 #include "data/mutable_event_data.h"
 #include "http/curl_http.h"
+#include "loop/libuv_loop.h"
 
 #include <utility>
 
@@ -16,11 +17,34 @@ constexpr int oneOffAttempts = 2;
 constexpr std::chrono::seconds oneOffTimeout{10};
 constexpr uint64_t bytesPerLimitUnit = 1000;
 
+/// Below this, waking another thread costs more than it saves.
+constexpr uint64_t smallestChunkForLane = 256 << 10;
+
 bool isAnswer(int status) {
     return status != HttpStatus::noResponse && status != HttpStatus::cancelled;
 }
 
 } // namespace
+
+/// A module like the engine's own, under the same speed limits, with a loop to itself.
+struct NetworkManager::Lane {
+    explicit Lane(NetworkManager& owner) : http(&loop, &owner, &owner.mainLoop, owner.http.get()) {
+        loop.start();
+        http.setCaFile(owner.deployment.caFile);
+        http.setUserAgent(owner.userAgent);
+        if (owner.proxyInUse)
+            http.setProxy(owner.proxyInUse);
+    }
+
+    ~Lane() {
+        http.close();
+        loop.stop();
+        loop.join();
+    }
+
+    LibuvLoop loop;
+    CurlHttp http;
+};
 
 /// One request on a module of its own, which says nothing about the engine's connectivity.
 struct NetworkManager::OneOff final : HttpListener {
@@ -46,8 +70,9 @@ NetworkManager::NetworkManager(ApiManager& api, Loop& httpLoop, Loop& mainLoop,
       httpLoop(httpLoop),
       mainLoop(mainLoop),
       deployment(settings.getDeployment()),
+      userAgent(composeUserAgent(settings.getUserAgent())),
       http(makeModule(this)) {
-    http->setUserAgent(composeUserAgent(settings.getUserAgent()));
+    http->setUserAgent(userAgent);
 }
 
 NetworkManager::~NetworkManager() = default;
@@ -58,9 +83,29 @@ std::unique_ptr<HttpModule> NetworkManager::makeModule(HttpListener* listener) c
     return module;
 }
 
+HttpModule& NetworkManager::getHttpForChunk(std::size_t lane, uint64_t size) {
+    // Under a limit one thread is enough, and only within one module do the exchanges take fair turns.
+    const bool isLimited = http->getUploadSpeedLimit() != 0 || http->getDownloadSpeedLimit() != 0;
+    if (size < smallestChunkForLane || isLimited)
+        return *http;
+    std::unique_ptr<Lane>& chosen = lanes[lane];
+    if (!chosen)
+        chosen = std::make_unique<Lane>(*this);
+    return chosen->http;
+}
+
 void NetworkManager::close() {
     oneOffs.clear();
     http->close();
+    for (const auto& [number, lane] : lanes)
+        lane->http.close();
+}
+
+void NetworkManager::setProxy(std::optional<ProxySettings> proxy) {
+    proxyInUse = std::move(proxy);
+    http->setProxy(proxyInUse);
+    for (const auto& [number, lane] : lanes)
+        lane->http.setProxy(proxyInUse);
 }
 
 void NetworkManager::testProxy(std::optional<ProxySettings> proxy, DownloadCallback done) {

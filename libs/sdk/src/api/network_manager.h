@@ -4,6 +4,7 @@
 #include "http/http_module.h"
 
 #include <list>
+#include <map>
 
 namespace corvane {
 
@@ -21,11 +22,15 @@ public:
 
     HttpModule& getHttp() const { return *http; }
 
+    /// The module for a chunk of a file. TLS at full speed is more than one thread can do, so large chunks
+    /// are spread over lanes, each a module on a thread of its own.
+    HttpModule& getHttpForChunk(std::size_t lane, uint64_t size);
+
     /// Drops every exchange, so that the HTTP loop can end. For the engine's owner, after the main loop's
     /// end.
     void close();
 
-    void setProxy(std::optional<ProxySettings> proxy) { http->setProxy(proxyInUse = std::move(proxy)); }
+    void setProxy(std::optional<ProxySettings> proxy);
     const std::optional<ProxySettings>& getProxy() const { return proxyInUse; }
 
     /// Tries to reach the service through `proxy`, or directly. The proxy in use stays as it is.
@@ -39,6 +44,7 @@ public:
     uint64_t getTransferSpeedLimit(Direction direction) const;
 
 private:
+    struct Lane;
     struct OneOff;
 
     std::unique_ptr<HttpModule> makeModule(HttpListener* listener) const;
@@ -52,7 +58,9 @@ private:
     Loop& httpLoop;
     Loop& mainLoop;
     const Deployment& deployment;
+    const std::string userAgent;
     const std::unique_ptr<HttpModule> http;
+    std::map<std::size_t, std::unique_ptr<Lane>> lanes; ///< Each from its first use.
     std::optional<ProxySettings> proxyInUse;
     std::list<OneOff> oneOffs;
     Connectivity connectivity = Connectivity::Recovered;

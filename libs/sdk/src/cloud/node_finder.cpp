@@ -82,10 +82,10 @@ void NodeFinder::loadChildren(Handle parent, ListCallback done) {
 
 NodeListPtr NodeFinder::keepChildren(Handle parent, const MutableNodeList& rows) {
     LOG_DEBUG("{} child nodes from database: {}", rows.size(), parent);
-    if (tree.find(parent)) {
+    if (tree.contains(parent)) {
         for (const auto& row : rows) {
-            if (!tree.find(row->getHandle()))
-                tree.put(row);
+            if (!tree.contains(row->getHandle()))
+                tree.putRow(row);
         }
         tree.setChildrenInRam(parent);
         tree.purge();

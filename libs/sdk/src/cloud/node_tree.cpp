@@ -4,14 +4,13 @@
 #include "data/mutable_node_data.h"
 
 #include <queue>
+#include <utility>
 
 namespace corvane {
 namespace {
 
 /// A node without children in memory. The greatest is purged first: the deepest, then the lowest handle.
 struct Leaf {
-    explicit Leaf(const NodeData& node) : depth(node.getDepth()), handle(node.getHandle()) {}
-
     bool operator<(const Leaf& other) const {
         return depth != other.depth ? depth < other.depth : handle > other.handle;
     }
@@ -22,6 +21,41 @@ struct Leaf {
 
 } // namespace
 
+MutableNodePtr NodeTree::Entry::getNode() const {
+    if (const auto* packed = std::get_if<PackedRow>(&node)) {
+        auto whole = std::make_shared<MutableNodeData>();
+        packed->unpackInto(*whole);
+        node = std::move(whole);
+    }
+    return std::get<MutableNodePtr>(node);
+}
+
+void NodeTree::Entry::forEachChild(auto visit) const {
+    for (const Entry* child = firstChild; child; child = child->next == firstChild ? nullptr : child->next)
+        visit(*child);
+}
+
+void NodeTree::Entry::attachTo(Entry& newParent) {
+    parent = &newParent;
+    if (!parent->firstChild) {
+        parent->firstChild = previous = next = this;
+        return;
+    }
+    next = parent->firstChild;
+    previous = std::exchange(next->previous, this);
+    previous->next = this;
+}
+
+void NodeTree::Entry::detach() {
+    if (!parent)
+        return;
+    if (parent->firstChild == this)
+        parent->firstChild = next == this ? nullptr : next;
+    previous->next = next;
+    next->previous = previous;
+    parent = nullptr;
+}
+
 const NodeTree::Entry* NodeTree::findEntry(Handle handle) const {
     const auto found = entries.find(handle);
     return found == entries.end() ? nullptr : &found->second;
@@ -29,7 +63,7 @@ const NodeTree::Entry* NodeTree::findEntry(Handle handle) const {
 
 MutableNodePtr NodeTree::find(Handle handle) const {
     const auto* entry = findEntry(handle);
-    return entry ? entry->node : nullptr;
+    return entry ? entry->getNode() : nullptr;
 }
 
 NodeListPtr NodeTree::findChildren(Handle parent) const {
@@ -37,9 +71,7 @@ NodeListPtr NodeTree::findChildren(Handle parent) const {
     if (!entry || !entry->childrenInRam)
         return nullptr;
     auto children = std::make_shared<NodeList>();
-    children->reserve(entry->children.size());
-    for (const auto* child : entry->children)
-        children->push_back(child->node);
+    entry->forEachChild([&](const Entry& child) { children->push_back(child.getNode()); });
     return children;
 }
 
@@ -49,9 +81,8 @@ MutableNodeList NodeTree::findSubtree(Handle handle) const {
     if (const auto* top = findEntry(handle))
         unvisited.push(top);
     for (; !unvisited.empty(); unvisited.pop()) {
-        nodes.push_back(unvisited.front()->node);
-        for (const auto* child : unvisited.front()->children)
-            unvisited.push(child);
+        nodes.push_back(unvisited.front()->getNode());
+        unvisited.front()->forEachChild([&](const Entry& child) { unvisited.push(&child); });
     }
     return nodes;
 }
@@ -67,18 +98,25 @@ bool NodeTree::isWithin(Handle handle, Handle ancestor) const {
 }
 
 void NodeTree::put(MutableNodePtr node) {
-    auto& entry = entries[node->getHandle()];
-    detach(entry);
-    if (!node->isRoot()) {
-        entry.parent = &entries.at(node->getParentHandle());
-        entry.placeInParent = entry.parent->children.insert(entry.parent->children.end(), &entry);
-    }
+    Entry& entry = place(*node);
     entry.node = std::move(node);
 }
 
-void NodeTree::detach(Entry& entry) {
-    if (entry.parent)
-        std::exchange(entry.parent, nullptr)->children.erase(entry.placeInParent);
+void NodeTree::putRow(MutableNodePtr row) {
+    if (row->isFile())
+        place(*row).node = PackedRow(*row);
+    else
+        put(std::move(row));
+}
+
+NodeTree::Entry& NodeTree::place(const NodeData& node) {
+    Entry& entry = entries[node.getHandle()];
+    entry.handle = node.getHandle();
+    entry.depth = node.getDepth();
+    entry.detach();
+    if (!node.isRoot())
+        entry.attachTo(entries.at(node.getParentHandle()));
+    return entry;
 }
 
 void NodeTree::erase(Handle handle) {
@@ -86,15 +124,19 @@ void NodeTree::erase(Handle handle) {
     if (found == entries.end())
         return;
     evictChildren(found->second);
-    detach(found->second);
+    found->second.detach();
     entries.erase(found);
 }
 
 void NodeTree::evictChildren(Entry& parent) {
     parent.childrenInRam = false;
-    for (auto evicted = std::exchange(parent.children, {}); !evicted.empty(); evicted.pop_front()) {
-        evicted.splice(evicted.end(), evicted.front()->children);
-        entries.erase(evicted.front()->node->getHandle());
+    // Down to a leaf and back, so that a deep tree needs no stack.
+    for (Entry* entry = &parent; parent.firstChild;) {
+        while (entry->firstChild)
+            entry = entry->firstChild;
+        Entry* const leaf = std::exchange(entry, entry->parent);
+        leaf->detach();
+        entries.erase(Handle{leaf->handle});
     }
 }
 
@@ -129,8 +171,8 @@ void NodeTree::purge() {
 
     std::priority_queue<Leaf> leaves;
     for (const auto& [handle, entry] : entries) {
-        if (entry.children.empty() && !entry.secret)
-            leaves.emplace(*entry.node);
+        if (!entry.firstChild && !entry.secret)
+            leaves.push({entry.depth, handle});
     }
 
     while (getExcess() > -limits.margin && !leaves.empty()) {
@@ -145,10 +187,10 @@ void NodeTree::purge() {
             LOG_WARN("Unable to purge exceeding nodes. Allowing {} extra nodes.", allowance);
             break;
         }
-        LOG_TRACE("Purging parent {} due to leaf node {} of level {}", parent->node->getHandle(), leaf.handle,
+        LOG_TRACE("Purging parent {} due to leaf node {} of level {}", parent->handle, leaf.handle,
                   leaf.depth);
         evictChildren(*parent);
-        leaves.emplace(*parent->node);
+        leaves.push({parent->depth, parent->handle});
     }
     LOG_DEBUG("Remaining nodes in RAM: {}", size());
 }

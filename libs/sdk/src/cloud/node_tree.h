@@ -1,8 +1,9 @@
 #pragma once
 
 #include "cloud/cloud_types.h"
+#include "data/packed_row.h"
 
-#include <list>
+#include <variant>
 
 namespace corvane {
 
@@ -19,6 +20,7 @@ public:
     explicit NodeTree(Limits limits) : limits(limits) {}
 
     std::size_t size() const { return entries.size(); }
+    bool contains(Handle handle) const { return entries.contains(handle); }
     MutableNodePtr find(Handle handle) const;
     /// In the order in which they were stored; null unless all of them are in memory.
     NodeListPtr findChildren(Handle parent) const;
@@ -28,6 +30,9 @@ public:
 
     /// Replaces an earlier version, whose children stay. The parent is in memory and not below the node.
     void put(MutableNodePtr node);
+    /// The same for a node that was read from the cache. Most files are listed once and never looked at
+    /// again, so a file is kept packed, in less than half the memory, until it is next found.
+    void putRow(MutableNodePtr row);
     /// With all below it.
     void erase(Handle handle);
     void clear();
@@ -43,20 +48,27 @@ public:
     void purge();
 
 private:
-    struct Entry;
-    using Children = std::list<Entry*>;
-
     struct Entry {
-        MutableNodePtr node;
+        MutableNodePtr getNode() const;
+        /// In the order in which they were stored.
+        void forEachChild(auto visit) const;
+        void attachTo(Entry& newParent);
+        void detach();
+
+        mutable std::variant<MutableNodePtr, PackedRow> node;
+        Handle handle = 0;
         Entry* parent = nullptr;
-        Children::iterator placeInParent;
-        Children children;
+        Entry* firstChild = nullptr;
+        // Siblings form a ring.
+        Entry* previous = nullptr;
+        Entry* next = nullptr;
+        uint8_t depth = 0;
         bool childrenInRam = false;
         bool secret = false;
     };
 
     const Entry* findEntry(Handle handle) const;
-    static void detach(Entry& entry);
+    Entry& place(const NodeData& node);
     void evictChildren(Entry& parent);
     std::ptrdiff_t getExcess() const { return std::ssize(entries) - allowance - limits.target; }
 

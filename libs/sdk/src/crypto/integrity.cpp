@@ -2,8 +2,8 @@
 
 #include "corvane/log.h"
 
-#include <cryptopp/blake2.h>
 #include <librsync.h>
+#include <sodium/crypto_generichash_blake2b.h>
 
 #include <cstring>
 
@@ -21,10 +21,11 @@ std::vector<std::uint64_t> sparseBlocks(std::uint64_t fileSize) {
     return blocks;
 }
 
+// libsodium's portable BLAKE2b, which needs no set-up. `sodium_init` would only swap in vector code, and
+// that, like Crypto++'s, takes twice as long on some processors.
 Digest digestBlock(ByteView block) {
-    constexpr bool treeMode = false;
     Digest digest;
-    CryptoPP::BLAKE2b(treeMode, digestSize).CalculateDigest(digest.data(), block.data(), block.size());
+    crypto_generichash_blake2b(digest.data(), digest.size(), block.data(), block.size(), nullptr, 0);
     return digest;
 }
 

@@ -17,14 +17,29 @@ namespace {
 
 // The cache can be rebuilt from the service, so a power cut may lose its last commits; it cannot corrupt it.
 // Nothing spills into temporary files, which would lie outside the private folder.
-// Handles and hashes are random, so a large load touches pages all over: up to 32 MiB of them stay in memory.
-// The log grows as large before it is copied back, which takes two syncs and writes each page only once.
-constexpr auto connectionSettings = "PRAGMA busy_timeout = 2000; PRAGMA journal_mode = WAL;"
-                                    "PRAGMA synchronous = NORMAL; PRAGMA temp_store = MEMORY;"
-                                    "PRAGMA cache_size = -32768; PRAGMA wal_autocheckpoint = 8192";
+// Handles and hashes are random, so a large load touches pages all over: up to 8 MiB of them stay in memory.
+// The log grows to 32 MiB before it is copied back, which takes two syncs and writes each page only once.
+constexpr auto connectionSettings =
+    "PRAGMA busy_timeout = 2000; PRAGMA journal_mode = WAL; PRAGMA temp_store = MEMORY;"
+    "PRAGMA cache_size = -8192; PRAGMA wal_autocheckpoint = 8192";
+
+constexpr auto withSyncs = "PRAGMA synchronous = NORMAL";
+/// While a new file is set up: that would take six syncs, and there is nothing to lose yet.
+constexpr auto withoutSyncs = "PRAGMA synchronous = OFF";
+
+constexpr auto logSuffix = "-wal";
 
 /// SQLite gives these files the mode of the database itself.
-constexpr std::array sideFileSuffixes{"-wal", "-shm", "-journal"};
+constexpr std::array sideFileSuffixes{logSuffix, "-shm", "-journal"};
+
+/// The next start reads this much of a log in no time.
+constexpr std::uintmax_t longestLeftLog = 1 << 20;
+
+std::uintmax_t sizeOf(const std::string& path) {
+    std::error_code absent;
+    const auto size = std::filesystem::file_size(path, absent);
+    return absent ? 0 : size;
+}
 
 std::string_view typeName(ColumnType type) {
     switch (type) {
@@ -67,9 +82,11 @@ SQLiteDatabase::~SQLiteDatabase() {
 bool SQLiteDatabase::open(const std::string& path, const std::vector<const DatabaseRecord*>& tables) {
     close();
     databasePath = path;
+    foundLog = sizeOf(path + logSuffix) != 0;
     LOG_DEBUG("[db][{}] Opening database", databasePath);
     if (!connect() ||
-        !std::ranges::all_of(tables, [this](const auto* table) { return createTable(*table); })) {
+        !std::ranges::all_of(tables, [this](const auto* table) { return createTable(*table); }) ||
+        runStatements(connection.get(), withSyncs) != SQLITE_OK) {
         close();
         return false;
     }
@@ -82,6 +99,7 @@ bool SQLiteDatabase::close() {
     if (!connection)
         return false;
     LOG_DEBUG("[db][{}] Closing database", databasePath);
+    sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, int(canLeaveLog()), nullptr);
     for (const auto& [name, table] : openTables)
         table->close();
     openTables.clear();
@@ -91,6 +109,13 @@ bool SQLiteDatabase::close() {
     }
     LOG_DEBUG("[db][{}] Database closed", databasePath);
     return true;
+}
+
+// Copying the log back takes two syncs, which wait for all that was just written to the same disk. A short
+// one can stay for the next session, unless it may hold a deleted row: that could be in a secret space now.
+bool SQLiteDatabase::canLeaveLog() const {
+    return !foundLog && sizeOf(databasePath + logSuffix) <= longestLeftLog &&
+           std::ranges::none_of(openTables, [](const auto& entry) { return entry.second->hasDeletedRows(); });
 }
 
 bool SQLiteDatabase::remove() {
@@ -141,6 +166,8 @@ bool SQLiteDatabase::connect() {
                                  nullptr);
         connection.reset(opened);
     }
+    if (result == SQLITE_OK)
+        result = runStatements(connection.get(), sizeOf(databasePath) == 0 ? withoutSyncs : withSyncs);
     if (result == SQLITE_OK)
         result = runStatements(connection.get(), connectionSettings);
     if (result != SQLITE_OK)

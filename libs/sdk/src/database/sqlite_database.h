@@ -28,11 +28,13 @@ private:
     bool rollback() override;
 
     bool connect();
+    bool canLeaveLog() const;
     bool createTable(const DatabaseRecord& description);
     bool runTransactionStatement(const char* statement);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
     std::string databasePath;
+    bool foundLog = false; ///< An earlier session left one.
     std::map<std::string, std::shared_ptr<SQLiteDatabaseImpl>, std::less<>> openTables;
 };
 

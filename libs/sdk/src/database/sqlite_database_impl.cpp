@@ -132,14 +132,13 @@ bool SQLiteDatabaseImpl::search(int column, ColumnValue value, int limit, const 
 bool SQLiteDatabaseImpl::remove(ColumnValue key) {
     LOG_TRACE("{} Starting REMOVE", logTag);
     const auto statement = borrow(deleteStatement);
-    return statement && bindValue(deleteStatement, key) &&
-           isDone(deleteStatement, sqlite3_step(statement.get()));
+    return statement && bindValue(deleteStatement, key) && runDeletion(deleteStatement);
 }
 
 bool SQLiteDatabaseImpl::truncate() {
     LOG_DEBUG("{} Starting TRUNCATE", logTag);
     const auto statement = borrow(truncateStatement);
-    return statement && isDone(truncateStatement, sqlite3_step(statement.get()));
+    return statement && runDeletion(truncateStatement);
 }
 
 void SQLiteDatabaseImpl::close() {
@@ -209,6 +208,12 @@ void SQLiteDatabaseImpl::readRow(sqlite3_stmt* statement, DatabaseRecord& record
         case ColumnType::Blob: record.setBlob(column, readBlob(statement, column)); break;
         }
     }
+}
+
+bool SQLiteDatabaseImpl::runDeletion(const Statement& statement) {
+    const bool done = isDone(statement, sqlite3_step(statement.prepared.get()));
+    deletedRows |= sqlite3_changes(connection) != 0;
+    return done;
 }
 
 bool SQLiteDatabaseImpl::isDone(const Statement& statement, int result) const {

@@ -29,6 +29,8 @@ public:
     bool remove(ColumnValue key) override;
     bool truncate() override;
 
+    bool hasDeletedRows() const { return deletedRows; }
+
     /// Lets go of the connection, which is about to be closed.
     void close();
 
@@ -48,6 +50,7 @@ private:
     bool bindValue(const Statement& statement, ColumnValue value) const;
     int bindColumn(sqlite3_stmt* statement, const DatabaseRecord& record, int column) const;
     void readRow(sqlite3_stmt* statement, DatabaseRecord& record) const;
+    bool runDeletion(const Statement& statement);
     bool isDone(const Statement& statement, int result) const;
 
     sqlite3* connection;
@@ -55,6 +58,7 @@ private:
     std::span<const std::string_view> columnNames;
     std::span<const ColumnType> columnTypes;
     std::string logTag;
+    bool deletedRows = false;
 
     Statement insertStatement;
     Statement selectStatement;

@@ -20,8 +20,9 @@ void CurlHttp::cleanup() {
     processHold.reset();
 }
 
-CurlHttp::CurlHttp(Loop* workerLoop, HttpListener* listener, TaskManager* callbackLoop)
-    : HttpModule(workerLoop, listener, callbackLoop),
+CurlHttp::CurlHttp(Loop* workerLoop, HttpListener* listener, TaskManager* callbackLoop,
+                   const HttpModule* sibling)
+    : HttpModule(workerLoop, listener, callbackLoop, sibling),
       library(Library::acquire()),
       uploadGate(*workerLoop, upload),
       downloadGate(*workerLoop, download),

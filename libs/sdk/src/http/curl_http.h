@@ -14,7 +14,8 @@ public:
     /// Takes effect once the last engine is gone.
     static void cleanup();
 
-    CurlHttp(Loop* workerLoop, HttpListener* listener, TaskManager* callbackLoop);
+    CurlHttp(Loop* workerLoop, HttpListener* listener, TaskManager* callbackLoop,
+             const HttpModule* sibling = nullptr);
     /// On the worker loop (see `dispose`), or after it has been joined (see `close`).
     ~CurlHttp() override;
 

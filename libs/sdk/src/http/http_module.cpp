@@ -44,8 +44,12 @@ std::chrono::milliseconds backOffDelay(int failures, std::chrono::milliseconds f
     return std::min(std::chrono::milliseconds(base + jitter), longest);
 }
 
-HttpModule::HttpModule(Loop* workerLoop, HttpListener* listener, TaskManager* callbackLoop)
-    : Module(workerLoop), callbackLoop(callbackLoop), audience(std::make_shared<Audience>(listener)) {}
+HttpModule::HttpModule(Loop* workerLoop, HttpListener* listener, TaskManager* callbackLoop,
+                       const HttpModule* sibling)
+    : Module(workerLoop),
+      line(sibling ? sibling->line : std::make_shared<Line>()),
+      callbackLoop(callbackLoop),
+      audience(std::make_shared<Audience>(listener)) {}
 
 // On the caller's thread.
 

@@ -20,8 +20,10 @@ std::chrono::milliseconds backOffDelay(int failures, std::chrono::milliseconds f
 /// are called where its owner lives, on the callback loop; the others on any thread. All return at once.
 class HttpModule : public Module {
 public:
-    /// `listener` may be null; it hears of every request, after the request's own listener.
-    HttpModule(Loop* workerLoop, HttpListener* listener, TaskManager* callbackLoop);
+    /// `listener` may be null; it hears of every request, after the request's own listener. A module that is
+    /// given a `sibling` shares its speed limits and speeds.
+    HttpModule(Loop* workerLoop, HttpListener* listener, TaskManager* callbackLoop,
+               const HttpModule* sibling = nullptr);
 
     /// Starts an exchange, whose end is reported exactly once. If the request is still busy, its earlier
     /// exchange is dropped and never reported.
@@ -80,8 +82,14 @@ protected:
     /// The work of `close`. The engine's destructor calls it too.
     void dropEverything();
 
-    Traffic upload;
-    Traffic download;
+    struct Line {
+        Traffic upload;
+        Traffic download;
+    };
+
+    const std::shared_ptr<Line> line;
+    Traffic& upload = line->upload;
+    Traffic& download = line->download;
     std::string userAgent;
     std::string caFile;
     std::optional<ProxySettings> proxy;

@@ -1,6 +1,7 @@
 #include "transfer/transfer_processor.h"
 
 #include "api/api_manager.h"
+#include "api/network_manager.h"
 #include "corvane/log.h"
 #include "data/mutable_action_data.h"
 #include "http/http_module.h"
@@ -69,7 +70,8 @@ void TransferProcessor::exchange(Chunk chunk, Bytes body) {
     slot.request.body = std::move(body);
     addressStorage(slot.request, fmt::format("{}/{}-{}", transfer->getRequestText().value_or(""),
                                              chunk.offset, chunk.end - 1));
-    api.getHttp().send(slot.request);
+    slot.carrier = &api.getNetworkManager().getHttpForChunk(&slot - slots.data(), chunk.size());
+    slot.carrier->send(slot.request);
 }
 
 void TransferProcessor::onHttpRequestProgress(HttpRequest& request, const HttpProgress& progress) {
@@ -142,8 +144,10 @@ void TransferProcessor::end(TransferStatus status, Error error, Report report) {
 }
 
 void TransferProcessor::cancelRequests() {
-    for (Slot& slot : slots)
-        api.getHttp().cancel(slot.request);
+    for (Slot& slot : slots) {
+        if (slot.carrier)
+            slot.carrier->cancel(slot.request);
+    }
 }
 
 std::shared_ptr<MutableActionData> TransferProcessor::makeAction(ActionType type) const {

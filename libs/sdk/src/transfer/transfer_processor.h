@@ -12,6 +12,7 @@
 namespace corvane {
 
 class ApiManager;
+class HttpModule;
 
 /// One attempt to move one transfer, in up to four exchanges at a time. It reports to the transfer's
 /// listener. Main loop only.
@@ -94,6 +95,7 @@ protected:
 private:
     struct Slot {
         HttpRequest request;
+        HttpModule* carrier = nullptr; ///< Where it was last sent.
         Chunk chunk;
         uint64_t movedBytes = 0;
     };

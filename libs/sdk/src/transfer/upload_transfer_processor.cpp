@@ -4,11 +4,10 @@
 #include "cloud/encrypted_node_data.h"
 #include "crypto/crypto_manager.h"
 #include "filesystem/filesystem_module.h"
-#include "request/node_query_requests.h"
 #include "request/node_requests.h"
-#include "request/storage_requests.h"
 #include "transfer/local_path.h"
 #include "transfer/transfer_manager.h"
+#include "transfer/upload_requests.h"
 
 namespace corvane {
 namespace {
@@ -29,9 +28,23 @@ NodeListPtr listOf(NodePtr node) {
 
 void UploadTransferProcessor::begin() {
     transfer->setMetadataBytes(std::nullopt);
-    if (auto file = api.getTransferManager().getReadAhead().take(transfer))
-        return beginWith(std::move(*file));
+    preparation = api.getTransferManager().getReadAhead().take(transfer);
+    if (preparation)
+        preparation->whenEnded(step(&Upload::takePreparedFile));
+    else
+        openFile();
+}
 
+void UploadTransferProcessor::takePreparedFile() {
+    auto file = preparation->takeFile();
+    if (!file)
+        return openFile();
+    transfer->setCrypto(file->crypto);
+    transfer->setKey(std::move(file->key));
+    inspect(std::move(file->opened));
+}
+
+void UploadTransferProcessor::openFile() {
     // Each attempt gets a new key: the file may have changed, and CTR must never see two contents under one.
     transfer->setCrypto(api.getCloud().getCryptoScheme());
     const CryptoScheme* scheme = api.getCryptoManager().getScheme(transfer->getCrypto());
@@ -43,13 +56,6 @@ void UploadTransferProcessor::begin() {
     files.runInParallel([disk = files.getDisk(), path = transfer->getFileString(), scheme,
                          key = *transfer->getKey()] { return UploadSource::open(*disk, path, *scheme, key); },
                         step(&Upload::inspect));
-}
-
-void UploadTransferProcessor::beginWith(UploadReadAhead::File file) {
-    transfer->setCrypto(file.crypto);
-    transfer->setKey(std::move(file.key));
-    isNewToCache = file.isNewToCache;
-    inspect(std::move(file.opened));
 }
 
 void UploadTransferProcessor::inspect(UploadSource::Opened opened) {
@@ -89,8 +95,8 @@ void UploadTransferProcessor::takeHashes(std::optional<FileHashes> hashes) {
 }
 
 void UploadTransferProcessor::searchCache() {
-    if (isNewToCache)
-        searchService(nullptr);
+    if (OptionalText url = preparation ? preparation->findUrl(transfer->getFileHash()) : std::nullopt)
+        sendTo(std::move(*url));
     else if (const OptionalBytes& fullHash = transfer->getFileHash())
         api.getCloud().getIdenticalNode(*fullHash, transfer->getSize(), step(&Upload::searchService));
     else
@@ -101,19 +107,15 @@ void UploadTransferProcessor::searchCache() {
 void UploadTransferProcessor::searchService(NodePtr cached) {
     if (cached)
         return copyNode(*cached);
-    const bool isSparse = !transfer->getFileHash();
-    OptionalBytes fingerprint =
-        api.getCloud().hashFingerprint(isSparse ? *transfer->getSparseHash() : *transfer->getFileHash());
-    if (!fingerprint)
-        return requestUrl();
-    const Action search = makeAction(ActionType::GetNode);
-    search->setMetadata(std::move(fingerprint));
-    search->setSize(isSparse ? transfer->getSize() : 0);
-    api.sendRequest(std::make_shared<GetNodeByFingerprintRequest>(search), step(&Upload::checkFound, search));
+    if (const OptionalBytes& fullHash = transfer->getFileHash())
+        findContentOnService(api, transfer, *fullHash, 0, step(&Upload::checkFound));
+    else
+        findContentOnService(api, transfer, *transfer->getSparseHash(), transfer->getSize(),
+                             step(&Upload::checkFound));
 }
 
-void UploadTransferProcessor::checkFound(const Action& search) {
-    if (const NodePtr found = search->getNode(); found && hasSameContent(*found))
+void UploadTransferProcessor::checkFound(NodePtr found) {
+    if (found && hasSameContent(*found))
         copyNode(*found);
     else
         requestUrl();
@@ -154,10 +156,7 @@ void UploadTransferProcessor::placeNode(MutableNodeData& node) const {
 }
 
 void UploadTransferProcessor::requestUrl() {
-    const Action request = makeAction(ActionType::Upload);
-    request->setParentHandle(transfer->getNodeHandle());
-    request->setSize(transfer->getSize());
-    api.sendRequest(std::make_shared<UploadRequest>(request), step(&Upload::takeUrl, request));
+    requestUploadUrl(api, transfer, step(&Upload::takeUrl));
 }
 
 void UploadTransferProcessor::takeUrl(const Action& request) {
@@ -171,7 +170,11 @@ void UploadTransferProcessor::takeUrl(const Action& request) {
         return failFile(Error::Forbidden);
     if (request->getTextString().empty())
         return retry("Upload url is not set");
-    transfer->setRequestText(request->getText());
+    sendTo(request->getTextString());
+}
+
+void UploadTransferProcessor::sendTo(std::string url) {
+    transfer->setRequestText(std::move(url));
     sending = true;
     advance();
 }
@@ -290,6 +293,7 @@ void UploadTransferProcessor::retryWithStatus(std::optional<FileStatus> status) 
 }
 
 void UploadTransferProcessor::release(std::function<void()> done) {
+    preparation.reset();
     source.reset();
     done();
 }

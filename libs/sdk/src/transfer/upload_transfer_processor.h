@@ -3,7 +3,7 @@
 #include "action/action.h"
 #include "cloud/cloud_types.h"
 #include "transfer/transfer_processor.h"
-#include "transfer/upload_read_ahead.h"
+#include "transfer/upload_preparation.h"
 
 #include <deque>
 
@@ -20,20 +20,22 @@ public:
 
 private:
     void begin() override;
-    void beginWith(UploadReadAhead::File file);
+    void takePreparedFile();
+    void openFile();
     void inspect(UploadSource::Opened opened);
     void takeHashes(std::optional<FileHashes> hashes);
 
     // Looking for the same content.
     void searchCache();
     void searchService(NodePtr cached);
-    void checkFound(const Action& search);
+    void checkFound(NodePtr found);
     void copyNode(const NodeData& found);
     void addCopy(EncryptedNodeListPtr nodes);
 
     // Sending it.
     void requestUrl();
     void takeUrl(const Action& request);
+    void sendTo(std::string url);
     void advance() override;
     void takeChunk(std::optional<SealedChunk> sealed);
     void onChunkAnswered(Chunk chunk, HttpRequest& request) override;
@@ -52,6 +54,7 @@ private:
     bool isUnchanged(const FileStatus& status) const;
     void placeNode(MutableNodeData& node) const;
 
+    std::shared_ptr<UploadPreparation> preparation; ///< Null unless the file was read ahead.
     std::shared_ptr<const UploadSource> source;
     FileSignature signature;
     std::deque<SealedChunk> ready; ///< Waiting for a slot.
@@ -59,7 +62,6 @@ private:
     uint64_t nextOffset = 0;
     uint64_t confirmedBytes = 0;
     std::size_t heldChunks = 0; ///< From the start of their read to their answer.
-    bool isNewToCache = false;  ///< Known from a search ahead.
     bool sending = false;
 };
 
