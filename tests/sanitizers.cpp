@@ -1,6 +1,47 @@
-/// The system's libraries are not built with the thread sanitizer, which therefore sees the memory they copy
-/// and free but not the atomic counts and guards that protect it.
+// What the sanitizers must be told about the system's libraries, which are built without them.
+
+#ifdef __SANITIZE_THREAD__
+
+#include <array>
+#include <cstdarg>
+#include <dlfcn.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+/// The sanitizer sees the memory that these libraries copy and free, but not the atomic counts and guards
+/// that protect it. Only their own calls of the C library are left out; what they call of ours is still
+/// checked.
 extern "C" const char* __tsan_default_suppressions() {
     return "called_from_lib:libcpp-httplib.so\n"
-           "called_from_lib:libcrypto.so\n";
+           "called_from_lib:libcrypto.so\n"
+           // The HTTP threads share TLS sessions, which the last user frees: OpenSSL counts them atomically.
+           "race:^SSL_SESSION_free$\n";
 }
+
+/// libuv closes descriptors by a bare system call. The sanitizer would miss that, and take the next file that
+/// gets the same number for a race with the last.
+extern "C" [[gnu::no_sanitize("thread")]] long syscall(long number, ...) noexcept {
+    std::array<long, 6> arguments{};
+    va_list list;
+    va_start(list, number);
+    for (long& argument : arguments)
+        argument = va_arg(list, long);
+    va_end(list);
+
+    if (number == SYS_close)
+        return close(static_cast<int>(arguments[0]));
+    static const auto original = reinterpret_cast<decltype(&syscall)>(dlsym(RTLD_NEXT, "syscall"));
+    const auto [first, second, third, fourth, fifth, sixth] = arguments;
+    return original(number, first, second, third, fourth, fifth, sixth);
+}
+
+#endif
+
+#ifdef __SANITIZE_ADDRESS__
+
+/// Qt Quick's software renderer, which the tests use, leaves textures behind. We make none ourselves.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:QSGTexture::QSGTexture\n";
+}
+
+#endif

@@ -121,11 +121,8 @@ void LibuvLoop::addPoll(Socket socket, int events, PollCallback callback) {
 }
 
 void LibuvLoop::removePoll(Socket socket) {
-    // The handle stays for the next exchange on that socket: making one takes three system calls.
-    if (const auto found = polls.find(socket); found != polls.end()) {
-        uv_poll_stop(&found->second->handle);
-        found->second->callback = nullptr;
-    }
+    // Closing the handle uses the socket's number, which may soon be another file's: it cannot wait.
+    polls.erase(socket);
 }
 
 TimerHandle LibuvLoop::addTimer(std::uint64_t delayMs, TimerCallback callback) {
