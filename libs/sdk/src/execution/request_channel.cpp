@@ -30,6 +30,8 @@ RequestChannel::RequestChannel(Owner& owner, HttpModule& httpModule, const Deplo
       fixedQuery(deployment.apiQueryValue.empty() ? "" : "a=" + deployment.apiQueryValue) {
     httpRequest.tag = "api";
     httpRequest.pinnedPublicKey = deployment.pinnedKey;
+    // A refusal signs the user out, which a mistyped deployment must not do.
+    httpRequest.retryMalformedUrl = true;
 }
 
 void RequestChannel::setSession(std::string_view session) {

@@ -56,6 +56,8 @@ void CurlHttp::onTransferDone(Transfer& transfer, int result) {
     int status = transfer.getStatus();
     if (status == HttpStatus::ok && result != CURLE_OK && exchange.options.retryCutOff)
         status = HttpStatus::noResponse;
+    if (result == CURLE_URL_MALFORMAT && !exchange.options.retryMalformedUrl)
+        status = HttpStatus::badRequest;
 
     transfers.erase(&exchange);
     onAttemptFinished(exchange, status);

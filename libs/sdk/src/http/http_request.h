@@ -69,6 +69,8 @@ struct HttpOptions {
     /// on it, and the owner checks the body. Set this where asking again is harmless: it then counts as no
     /// answer.
     bool retryCutOff = false;
+    /// Whether a malformed URL counts as a server that does not answer, and not as a bad request.
+    bool retryMalformedUrl = false;
 };
 
 /// What the last attempt brought.
