@@ -114,5 +114,12 @@ TEST_F(RoundTripTest, EveryCloudNameGetsAPlaceOfItsOwnInsideTheChosenFolder) {
     EXPECT_EQ(unzip(target / "top.zip"), below("top", expected));
 }
 
+TEST_F(RoundTripTest, AFileIsNotTakenForAnOlderVersionOfAFolderOfItsName) {
+    const Handle top = uploadTop({{"name/inner", "1"}, {"other", "2"}});
+    client.ok(&Corvane::renameNode, childOf(top, "other"), "name");
+
+    EXPECT_EQ(fetch(top), (LocalTree{{"name/inner", "1"}, {"name (2)", "2"}}));
+}
+
 } // namespace
 } // namespace corvane::test

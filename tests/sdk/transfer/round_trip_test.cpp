@@ -102,6 +102,20 @@ TEST_F(RoundTripTest, RefusesWhatCannotBeTransferred) {
               Error::NotFound);
 }
 
+TEST_F(RoundTripTest, WhoMayOnlyReadDownloadsButSendsNothing) {
+    const NodePtr file = upload("file", "content");
+    const Handle drive = client.ok(&Corvane::createSharedDrive, "team")->getNode()->getHandle();
+    client.ok(&Corvane::shareDriveByHandle, drive, carol.account, AccessLevel::ReadOnly);
+    Client& reader = join(client, bob, AccessLevel::ReadOnly);
+    const std::string path = local.write("new", "new content");
+
+    EXPECT_EQ(reader.error(&Corvane::upload, path, root), Error::Forbidden);
+    EXPECT_EQ(reader.error(&Corvane::uploadMetadata, path, file->getHandle(), 1), Error::Forbidden);
+    EXPECT_EQ(signIn(carol).error(&Corvane::upload, path, drive), Error::Forbidden);
+    EXPECT_EQ(service.count("upload"), 1);
+    EXPECT_EQ(fetch(reader, file), "content");
+}
+
 TEST_F(RoundTripTest, ANameFromTheCloudStaysInTheChosenFolder) {
     const std::string path = local.write("file", "content");
     for (const char* name : {"..", ".", "../up", "a:b?.txt"}) {

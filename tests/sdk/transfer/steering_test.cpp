@@ -229,6 +229,27 @@ TEST_F(SteeringTest, ClosingTheSdkInTheMiddleLeavesNoPartOfAFile) {
     EXPECT_EQ(downloaded(), Names{});
 }
 
+TEST_F(SteeringTest, ALimitThatIsSetInTheMiddleOfAFileLosesNothing) {
+    constexpr int32_t kilobytesPerSecond = 4000;
+    const std::string content = noise(6 * mebibyte);
+    stall("upload");
+    auto sending = client.start(&Corvane::upload, local.write("file", content), root);
+    ASSERT_TRUE(service.waitForCount("upload", 4));
+    client.ok(&Corvane::setUploadSpeedLimit, kilobytesPerSecond);
+    service.clearFaults();
+    const ActionPtr sent = await(std::move(sending));
+    ASSERT_EQ(sent->getError(), Error::Success);
+    client.ok(&Corvane::setUploadSpeedLimit, 0);
+
+    stall("download");
+    auto fetching = client.start(&Corvane::download, sent->getNode()->getHandle(), target / "");
+    ASSERT_TRUE(service.waitForCount("download", 4));
+    client.ok(&Corvane::setDownloadSpeedLimit, kilobytesPerSecond);
+    service.clearFaults();
+    EXPECT_EQ(await(std::move(fetching))->getError(), Error::Success);
+    EXPECT_TRUE(readFile(target / "file") == content);
+}
+
 TEST_F(SteeringTest, SpeedLimitsAreKeptApart) {
     constexpr int32_t greatest = std::numeric_limits<int32_t>::max();
     client.ok(&Corvane::setUploadSpeedLimit, 500);

@@ -29,11 +29,10 @@ std::string withNumber(const std::string& name, int number) {
 std::vector<NamedNode> nameChildren(const NodeList& children) {
     std::vector<NamedNode> named;
     std::vector<NamedNode> renamed;
-    std::unordered_set<std::string_view> cloudNames;
+    std::unordered_set<std::string_view> fileNames;
     std::unordered_set<std::string> localNames;
     for (const NodePtr& child : children) {
-        const bool isFirst = cloudNames.insert(child->getName()).second;
-        if (!isFirst && child->isFile())
+        if (child->isFile() && !fileNames.insert(child->getName()).second)
             continue;
         std::string name = toLocalName(child->getName());
         const bool keepsName = name == child->getName() && localNames.insert(name).second;
