@@ -46,8 +46,13 @@ struct SyncTest : CloudPageTest {
 
     /// The cloud copy is the only folder in the drive, under its own name, and holds that tree.
     void expectWhole(Handle copy, const LocalTree& tree) {
-        expectStored(root, {"Work"});
-        EXPECT_EQ(childrenOf(root).front()->getHandle(), copy);
+        waitUntil(
+            [&] {
+                const NodeList folders = childrenOf(root);
+                return folders.size() == 1 && folders.front()->getHandle() == copy &&
+                       folders.front()->getName() == "Work";
+            },
+            "the other session to see that copy alone");
         EXPECT_EQ(cloudTree(copy), tree);
     }
 

@@ -197,6 +197,14 @@ TEST_F(Http, GivesUpAtAFinalStatusOrTheRetryLimit) {
     EXPECT_THAT(exchange(), FieldsAre(503, "b", 2, _));
 }
 
+TEST_F(Http, AMalformedUrlIsFinalUnlessItsOwnerWantsRetries) {
+    request.url = "https://127.0.0.1:port/chunk";
+    request.maxRetries = 3;
+    EXPECT_THAT(exchange(), FieldsAre(400, "", 1, _));
+    request.retryMalformedUrl = true;
+    EXPECT_THAT(exchange(), FieldsAre(HttpStatus::noResponse, "", 3, _));
+}
+
 TEST_F(Http, AsksAgainForACutOffAnswerOnlyIfAllowed) {
     script({{"hel", 200, {}, true}, {"hel", 200, {}, true}});
     EXPECT_THAT(exchange(), FieldsAre(200, "hel", 0, _));
