@@ -105,7 +105,13 @@ AccessPanel {
     Connections {
         target: panel.loginManager
 
-        function onLoggedInChanged() { if (!target.loggedIn) panel.pRows = [] }
+        function onLoggedInChanged() {
+            if (target.loggedIn)
+                return
+            panel.pRows = []
+            // It holds the key of an account.
+            joinLink.clear()
+        }
 
         function onPlansLoaded() {
             const plans = Constants.rows(target.getPlansCount(), target.getPlan)

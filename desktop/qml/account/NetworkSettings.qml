@@ -15,6 +15,9 @@ ColumnLayout {
 
     spacing: Constants.scaled(10)
 
+    // The field can reveal its text, also to whoever signs in next.
+    onVisibleChanged: password.clear()
+
     SettingsSection {
         pTitle: qsTr("Proxy settings")
 

@@ -45,6 +45,23 @@ TEST_F(AccountsPage, TheLinkOfAnInvitationGivesTheChosenAccess) {
     EXPECT_EQ(levelOf(guest), AccessLevel::ReadOnly);
 }
 
+TEST_F(AccountsPage, AContactIsAddedOnceAndInvited) {
+    const QString link = toQString(signIn(bob).ok(&Corvane::getAccountInfo)->getLink());
+    showAccounts();
+    account().addContact(link, "Robert");
+    window->waitForMessage("The contact has been added successfully");
+    account().addContact(link, "Bobby");
+    window->waitForError("The contact already exists");
+    account().removeContact("0");
+    window->waitForError("Error in action REMOVE_CONTACT: Invalid id");
+
+    waitForRows("invitee", 1);
+    window->click("invitee arrows");
+    window->click("Robert");
+    window->click("Create join link");
+    EXPECT_TRUE(textOf("popupText").contains(toQString(bob.email)));
+}
+
 TEST_F(AccountsPage, AUsersAccessIsChangedThenRevokedWhichEndsTheirSession) {
     Client& guest = join(client, bob);
     join(client, carol);
