@@ -2,6 +2,7 @@
 
 #include "cloud/node_rows.h"
 #include "cloud/row_page.h"
+#include "cloud/secret_pictures.h"
 #include "corvane/corvane.h"
 
 #include <QKeyEvent>
@@ -29,6 +30,7 @@ std::optional<bool> ctrlStateAfter(const QEvent& event) {
 CloudManager::CloudManager()
     : eventListener([this](const auto& event) { onEvent(*event); }),
       actionListener([this](const Action& action) { onActionFinish(action); }) {
+    secretPictures::emptyMarkedCache();
     getSdk()->addActionListener(&actionListener);
     getSdk()->addEventListener(&eventListener);
     getLinkSdk()->addEventListener(&eventListener);
@@ -43,6 +45,7 @@ CloudManager::~CloudManager() {
     getSdk()->removeActionListener(&actionListener);
     getSdk()->removeEventListener(&eventListener);
     getLinkSdk()->removeEventListener(&eventListener);
+    secretPictures::emptyMarkedCache();
 }
 
 void CloudManager::setPath(const QString& text, bool isTarget) {
@@ -164,6 +167,7 @@ void CloudManager::clear() {
     editing.clear();
     permissions.clear();
     links.close();
+    secretPictures::emptyMarkedCache();
     path.clear();
     targetPath.clear();
 }

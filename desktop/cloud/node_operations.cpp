@@ -3,6 +3,7 @@
 #include "cloud/cloud_manager.h"
 #include "cloud/node_chain.h"
 #include "cloud/node_rows.h"
+#include "cloud/secret_pictures.h"
 #include "corvane/corvane.h"
 #include "shell/settings.h"
 
@@ -133,6 +134,8 @@ void NodeOperations::forget(const NodeData& deleted) {
         emit manager.folderDeleted(handle);
     if (deleted.isFile())
         PictureCache::remove(handle);
+    if (deleted.getType() == NodeType::Secret)
+        secretPictures::removeUnknown(manager);
 
     if (handle == manager.getCurrentNode().handle)
         manager.browser.showRootOfContext();

@@ -3,6 +3,7 @@
 #include "cloud/cloud_manager.h"
 #include "cloud/node_chain.h"
 #include "cloud/node_rows.h"
+#include "cloud/secret_pictures.h"
 #include "corvane/corvane.h"
 
 void SecretSpaces::showOpen() {
@@ -33,6 +34,7 @@ void SecretSpaces::recover(const QString& recoveryKey, const QString& newName, c
 
 // Also after a failure: a recovery has opened the space before its new name can be refused.
 corvane::ActionListener* SecretSpaces::thenShowOpen() {
+    secretPictures::markCache();
     manager.beginWork();
     return manager.onFinish([this](const Action& action) {
         if (failed(action)) {
@@ -49,10 +51,14 @@ void SecretSpaces::close(const QStringList& handles) {
     const auto step = [](corvane::Handle space, corvane::ActionListener* listener) {
         Manager::getSdk()->closeSecret(space, listener);
     };
+    const auto afterEach = [this](const Action&) {
+        secretPictures::removeUnknown(manager);
+        manager.browser.refresh();
+    };
     runChain(manager, {.handles = handles,
                        .label = "CLOSE_SECRET",
                        .step = step,
-                       .afterEach = [this](const Action&) { manager.browser.refresh(); },
+                       .afterEach = afterEach,
                        .afterLast = [this](const Action&) { showOpen(); }});
 }
 

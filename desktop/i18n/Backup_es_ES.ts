@@ -4325,6 +4325,10 @@
         <source>Nest to: </source>
         <translation>Anidar en: </translation>
     </message>
+    <message>
+        <source>Share link</source>
+        <translation>Compartir enlace</translation>
+    </message>
 </context>
 <context>
     <name>ShutdownDrawer</name>
@@ -4552,58 +4556,6 @@
     <message>
         <source>All our plans offer a 7-day free trial. After that trial period, if there is no payment method, your account will be blocked.</source>
         <translation>Todos nuestros planes incluyen 7 días de prueba gratis. Pasado ese tiempo, si no hay un método de pago, tu cuenta se bloqueará.</translation>
-    </message>
-    <message>
-        <source>Credit card</source>
-        <translation>Tarjeta de crédito</translation>
-    </message>
-    <message>
-        <source>Bank Transfer</source>
-        <translation>Transferencia bancaria</translation>
-    </message>
-    <message>
-        <source>Direct Debit</source>
-        <translation>Domiciliación bancaria</translation>
-    </message>
-    <message>
-        <source>Get 7 days free trial</source>
-        <translation>Probar 7 días gratis</translation>
-    </message>
-    <message>
-        <source>Set credit card (on the web)</source>
-        <translation>Añadir la tarjeta (en la web)</translation>
-    </message>
-    <message>
-        <source>Make a bank transfer to the account number below and our team will activate your payment method manually.</source>
-        <translation>Haz una transferencia a este número de cuenta y nuestro equipo activará tu método de pago manualmente.</translation>
-    </message>
-    <message>
-        <source>IBAN</source>
-        <translation>IBAN</translation>
-    </message>
-    <message>
-        <source>IBAN copied!</source>
-        <translation>¡IBAN copiado!</translation>
-    </message>
-    <message>
-        <source>Copy IBAN</source>
-        <translation>Copiar IBAN</translation>
-    </message>
-    <message>
-        <source>Yes, I&apos;ll make a bank transfer</source>
-        <translation>Sí, haré una transferencia</translation>
-    </message>
-    <message>
-        <source>Bank account holder...</source>
-        <translation>Titular de la cuenta...</translation>
-    </message>
-    <message>
-        <source>Set direct debit</source>
-        <translation>Domiciliar el pago</translation>
-    </message>
-    <message>
-        <source>Start free trial</source>
-        <translation>Empezar la prueba gratis</translation>
     </message>
 </context>
 <context>

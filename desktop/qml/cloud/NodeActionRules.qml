@@ -50,7 +50,7 @@ QtObject {
         if (drawer.pArchived)
             return "versions download share verifyHash delete"
         if (drawer.sync.pHasWatchedNodes)
-            return "download share verifyHash"
+            return "download shareLink verifyHash"
         return "versions download share rename move copy verifyHash delete"
     }
 
@@ -66,11 +66,11 @@ QtObject {
         if (drawer.pArchived)
             return "download share delete"
         if (drawer.sync.localPath)
-            return "unsync download move copy share rename delete"
+            return "unsync download move copy shareLink rename delete"
         if (drawer.sync.isExternal)
-            return "download share delete"
+            return "download shareLink delete"
         if (drawer.sync.pHasWatchedNodes)
-            return "download share"
+            return "download shareLink"
         return "download upload createFolder share rename move copy delete"
     }
 

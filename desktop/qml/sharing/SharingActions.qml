@@ -12,6 +12,7 @@ Item {
 
     readonly property var table: ({
         share: { name: qsTr("Share"), icon: "share", run: () => cloudManager.getNodeLink(node.handle) },
+        shareLink: { name: qsTr("Share link"), icon: "share", run: () => cloudManager.getNodeLink(node.handle) },
         meeting: { name: qsTr("Join meeting"), icon: "meeting", run: () => cloudManager.getMeetingLink(node.handle) },
         permissions: { name: qsTr("Manage permissions"), icon: "users", run: () => permissionsDrawer.open() },
         createSharedDrive: { name: qsTr("Create Shared Drive"), icon: "plus",

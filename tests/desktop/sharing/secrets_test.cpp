@@ -1,6 +1,8 @@
 #include "sharing_page_test.h"
 #include "support/bytes.h"
 
+#include <QImage>
+
 namespace corvane::test {
 namespace {
 
@@ -68,6 +70,43 @@ TEST_F(SecretsInWindow, ASpaceOpensOnlyWithItsPasswordAndLeavesNoNameOnDisk) {
     ASSERT_NE(disk.find("An ordinary folder"), disk.npos);
     for (const char* secret : {"Hideaway", "confession", "butler", "open sesame"})
         EXPECT_EQ(disk.find(secret), disk.npos) << secret;
+}
+
+TEST_F(SecretsInWindow, ItsPicturesLeaveTheDiskWhenItClosesAndWhenTheProgramEnds) {
+    const auto uploadPicture = [&](const QString& folder) {
+        const QString path = toQString(local / "photo.png");
+        QImage image(40, 40, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        EXPECT_TRUE(image.save(path));
+        cloud().upload({path}, folder);
+        expectShown({"photo.png"});
+        const QString handle = cloud().getChild(0).handle;
+        waitUntil([&] { return !cloud().getPreview(handle).isEmpty(); }, "the preview");
+        return QStringList{cloud().getThumbnail(handle), cloud().getPreview(handle)};
+    };
+    const auto inNewSpace = [&](const QString& name) {
+        window->click("Secret Spaces");
+        chooseOption("Create Secret");
+        enter(name, "open sesame");
+        window->doubleClick(name);
+        expectShown({});
+        return uploadPicture(cloud().getCurrentNode().handle);
+    };
+    const auto onDisk = [](const QStringList& paths) {
+        return std::ranges::count_if(paths, [](const QString& path) { return QFile::exists(path); });
+    };
+    window->click("Cloud Drive");
+    const QStringList ordinary = uploadPicture(toDecimal(root));
+
+    const QStringList closed = inNewSpace("Closed");
+    chooseOption("Close");
+    waitUntil([&] { return onDisk(closed) == 0; }, "the pictures to go");
+
+    const QStringList leftOpen = inNewSpace("Left open");
+    EXPECT_EQ(onDisk(ordinary), 2);
+    EXPECT_EQ(onDisk(leftOpen), 2);
+    quit();
+    EXPECT_EQ(onDisk(leftOpen), 0);
 }
 
 TEST_F(SecretsInWindow, TheQrCodeOfItsDocumentRecoversASpace) {
