@@ -65,6 +65,7 @@ CorvaneDrawer {
 
     width: Math.min(Constants.scaled(880), parent ? parent.width : 0)
     pTitle: pHandle ? qsTr("Modify Backup") : qsTr("Create Backup")
+    onAboutToHide: dateDrawer.close()
 
     RowLayout {
         spacing: Constants.scaled(30)

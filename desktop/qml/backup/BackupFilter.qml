@@ -45,6 +45,11 @@ Item {
         calendarPopup.open()
     }
 
+    function close() {
+        devicePopup.close()
+        calendarPopup.close()
+    }
+
     Connections {
         target: filter.backupManager
 

@@ -18,6 +18,11 @@ Item {
         unblockPopup.open()
     }
 
+    function close() {
+        deletePopup.close()
+        unblockPopup.close()
+    }
+
     CorvanePopup {
         id: deletePopup
 

@@ -63,7 +63,10 @@ Item {
         pRows = []
         pLoaded = false
         if (isLogged)
-            filter.reset()
+            return filter.reset()
+        // A session can end at any time, and must leave nothing of its backups over the login page.
+        const overlays = [filter, popups, backupDrawer, mailDrawer, shutdownDrawer, reportDrawer]
+        overlays.forEach(overlay => overlay.close())
     }
 
     Connections {

@@ -95,6 +95,15 @@ TEST_F(BackupsPage, ABackupIsChangedDisabledEnabledAndDeleted) {
     EXPECT_THAT(window->errors, IsEmpty());
 }
 
+TEST_F(BackupsPage, NoDrawerOutlastsTheSession) {
+    create();
+    window->click("Modify");
+    window->click("selectDate");
+    window->waitFor("acceptDate");
+    window->manager<LoginManager>().logout();
+    window->waitFor("loginButton");
+}
+
 TEST_F(BackupsPage, TheDrawerPreviewsTheScheduleFromTheStartDate) {
     window->click("newBackup");
     pick("schedulePresets", 4);
