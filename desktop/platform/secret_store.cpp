@@ -16,10 +16,21 @@ namespace {
 
 const QString keyStoreService = "com.corvane.desktop";
 
-bool keyStoreRuns() {
+/// At log-in this program may start before the key store, which the bus then starts on demand.
+bool keyStoreAnswers() {
     const auto* bus = QDBusConnection::sessionBus().interface();
-    return bus && (bus->isServiceRegistered("org.freedesktop.secrets") ||
-                   bus->isServiceRegistered("org.kde.kwalletd5"));
+    if (!bus)
+        return false;
+    const QStringList names = bus->registeredServiceNames().value() + bus->activatableServiceNames().value();
+    return names.contains("org.freedesktop.secrets") || names.contains("org.kde.kwalletd5");
+}
+
+QKeychain::Job* newStoringJob(const QString& secret, QObject* parent) {
+    if (secret.isEmpty())
+        return new QKeychain::DeletePasswordJob(keyStoreService, parent);
+    auto* job = new QKeychain::WritePasswordJob(keyStoreService, parent);
+    job->setTextData(secret);
+    return job;
 }
 
 QString readKeyStore(const QString& name) {
@@ -35,33 +46,34 @@ QString readKeyStore(const QString& name) {
 
 } // namespace
 
-SecretStore::SecretStore(QString secretName) : name(std::move(secretName)), hasKeyStore(keyStoreRuns()) {
+SecretStore::SecretStore(QString secretName) : name(std::move(secretName)), hasKeyStore(keyStoreAnswers()) {
     // The file exists only while it is newer than what the key store holds.
-    if (QFile file(filePath()); file.open(QFile::ReadOnly))
+    if (QFile file(filePath()); file.open(QFile::ReadOnly)) {
         secret = QString::fromUtf8(file.readAll());
-    else if (hasKeyStore)
+        if (hasKeyStore)
+            setValue(secret);
+    } else if (hasKeyStore) {
         secret = readKeyStore(name);
+    }
 }
 
 void SecretStore::setValue(const QString& value) {
     secret = value;
-    if (!hasKeyStore) {
+    // An empty file outvotes a key store that is away or locked, until that has removed the secret too.
+    if (!hasKeyStore || secret.isEmpty())
         writeFile();
+    if (!hasKeyStore)
         return;
-    }
 
-    QFile::remove(filePath());
-    if (secret.isEmpty()) {
-        auto* job = new QKeychain::DeletePasswordJob(keyStoreService, this);
-        job->setKey(name);
-        job->start();
-        return;
-    }
-    auto* job = new QKeychain::WritePasswordJob(keyStoreService, this);
+    QKeychain::Job* job = newStoringJob(secret, this);
     job->setKey(name);
-    job->setTextData(secret);
-    connect(job, &QKeychain::Job::finished, this, [this](QKeychain::Job* finished) {
-        if (finished->error() != QKeychain::NoError)
+    connect(job, &QKeychain::Job::finished, this, [this, stored = secret](QKeychain::Job* finished) {
+        if (stored != secret)
+            return;
+        const bool wasAbsent = secret.isEmpty() && finished->error() == QKeychain::EntryNotFound;
+        if (finished->error() == QKeychain::NoError || wasAbsent)
+            QFile::remove(filePath());
+        else
             writeFile();
     });
     job->start();
@@ -72,10 +84,6 @@ QString SecretStore::filePath() const {
 }
 
 void SecretStore::writeFile() const {
-    if (secret.isEmpty()) {
-        QFile::remove(filePath());
-        return;
-    }
     QDir().mkpath(QFileInfo(filePath()).path());
     if (!writePrivateFile(filePath(), secret.toUtf8()))
         LOG_ERROR("Cannot write {}", filePath().toStdString());

@@ -82,6 +82,9 @@ Item {
         "DXF OBJ STL FBX 3DS MAX BLEND UNITY PREFAB MAT ANIM GLTF GLB CSV TSV SQLITE DB MDB ACCDB PDB RDF OWL N3"
     ).split(" ")
 
+    // Popups and drawers lie above the pages, so they would stay open over the login page: they close on this.
+    signal accountLeft()
+
     // In whole pixels, which keeps edges sharp.
     function scaled(size) {
         return Math.round(size * scaleFactor)

@@ -33,11 +33,11 @@ ApplicationWindow {
     property var pContacts: []
 
     function sendMessage(message) {
-        banner.add(message, false)
+        banner.add(message.normalize(), false)
     }
 
     function sendError(error) {
-        banner.add(error, true)
+        banner.add(error.normalize(), true)
     }
 
     function showPage(index) {
@@ -89,6 +89,8 @@ ApplicationWindow {
         cloudPage.clear()
         pAccount = accountManager.getAccount()
         pUser = userManager.getUser()
+        corvaneHeader.pSearcher.clear()
+        corvaneHeader.pLastPing = ""
     }
 
     width: Screen.width * 0.8
@@ -98,6 +100,8 @@ ApplicationWindow {
     visible: true
     title: Deployment.organisationName
     color: Constants.cBG_COLOR
+
+    onPIsLoggedChanged: if (!pIsLogged) Constants.accountLeft()
 
     // Managers
 
@@ -112,8 +116,8 @@ ApplicationWindow {
     AccountManager {
         id: accountManager
 
-        onSendError: error => window.sendError(error.normalize("NFC"))
-        onSendMessage: message => window.sendMessage(message.normalize("NFC"))
+        onSendError: error => window.sendError(error)
+        onSendMessage: message => window.sendMessage(message)
         onContactsChanged: contactManager.getContacts()
         onAccountInfoLoaded: window.pAccount = getAccount()
     }
@@ -134,8 +138,8 @@ ApplicationWindow {
     TransfersManager {
         id: transfersManager
 
-        onSendError: error => window.sendError(error.normalize())
-        onSendMessage: message => window.sendMessage(message.normalize())
+        onSendError: error => window.sendError(error)
+        onSendMessage: message => window.sendMessage(message)
         onAccumulatedValuesChanged: ratio => corvaneMenu.pTransfersRatio = ratio || 0
     }
 
@@ -151,8 +155,8 @@ ApplicationWindow {
     CloudManager {
         id: cloudManager
 
-        onSendError: error => window.sendError(error.normalize())
-        onSendMessage: message => window.sendMessage(message.normalize())
+        onSendError: error => window.sendError(error)
+        onSendMessage: message => window.sendMessage(message)
         onSetLoaderText: text => loader.changeLoaderText(text)
         onForceLogout: loginManager.logout()
         onContactsChanged: contactManager.getContacts()
@@ -161,8 +165,8 @@ ApplicationWindow {
     ContactManager {
         id: contactManager
 
-        onSendError: error => window.sendError(error.normalize())
-        onSendMessage: message => window.sendMessage(message.normalize())
+        onSendError: error => window.sendError(error)
+        onSendMessage: message => window.sendMessage(message)
         onSetLoaderText: text => loader.changeLoaderText(text)
         onReloadContacts: window.pContacts = Constants.rows(getContactsCount(), i => getContact(i))
     }
@@ -377,6 +381,7 @@ ApplicationWindow {
         id: serviceDrawer
 
         pOffersVelmo: window.pAccessLevel === Utils.cRW_ACCESS
+        pOffersDrovelink: !cloudManager.isMacOS()
         onServiceChosen: service => window.showService(service)
     }
 }

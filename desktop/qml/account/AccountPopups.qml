@@ -28,11 +28,6 @@ Item {
         target: popups.loginManager
 
         function onShowRecoveryKeyPopup() { popups.askForRecoveryKey() }
-
-        function onLoggedInChanged() {
-            shareAccountPopup.close()
-            recoveryKeyPopup.close()
-        }
     }
 
     CorvanePopup {

@@ -10,6 +10,7 @@ CorvanePopup {
     property int pShutdownCount: fullCount
 
     closePolicy: Popup.NoAutoClose
+    pCloseOnLogout: false
     pInteractive: false
     pTitle: qsTr("Shutdown computer")
     pText: qsTr("Your backups were programmed to shutdown the computer at the end of the transfers. If you do not cancel, your computer will shutdown in 30 seconds.")

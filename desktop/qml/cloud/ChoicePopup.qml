@@ -25,5 +25,11 @@ Popup {
         spacing: Constants.scaled(6)
 
         TitleText { Layout.fillWidth: true; Layout.bottomMargin: Constants.scaled(8); text: popup.pTitle; pSize: 16 }
+
+        Connections {
+            target: Constants
+
+            function onAccountLeft() { popup.close() }
+        }
     }
 }

@@ -31,6 +31,12 @@ Drawer {
         clip: true
         ScrollBar.vertical: CorvaneScrollBar {}
 
+        Connections {
+            target: Constants
+
+            function onAccountLeft() { drawer.close() }
+        }
+
         ColumnLayout {
             id: column
 

@@ -16,6 +16,7 @@ Popup {
     property color pAcceptColor: Constants.cPRIMARY_COLOR
     property bool pShowCancelButton: true
     property bool pCloseOnSignal: true
+    property bool pCloseOnLogout: true
 
     property alias pFieldText: field.text
     property string pFieldPlaceholderText
@@ -198,6 +199,13 @@ Popup {
                 onClickedSignal: popup.finishAccepted()
             }
         }
+    }
+
+    Connections {
+        target: Constants
+        enabled: popup.pCloseOnLogout
+
+        function onAccountLeft() { popup.close() }
     }
 
     CorvaneFolderDialog {

@@ -54,10 +54,13 @@ Item {
         CorvaneButton {
             pText: qsTr("Install update now")
             onClickedSignal: {
-                if (drawers.loginManager.isWindows())
+                if (drawers.loginManager.isWindows()) {
                     drawers.loginManager.installUpdate()
-                else
+                } else {
                     Qt.openUrlExternally(Deployment.storeUrl)
+                    // The offer has stopped the regular checks, and this copy runs on.
+                    drawers.loginManager.rescheduleUpdate()
+                }
                 updateDrawer.close()
             }
         }

@@ -34,8 +34,9 @@ CorvaneDrawer {
 
     Rule { color: Constants.cTEXT_COLOR }
 
+    // Rows are hidden, not removed: Qt 6.4 can crash when a closed drawer's layout loses a repeater's item.
     Repeater {
-        model: drawer.pServices
+        model: drawer.allServices
 
         Rectangle {
             id: row
@@ -44,6 +45,7 @@ CorvaneDrawer {
 
             objectName: "service" + modelData.name
             Layout.fillWidth: true
+            visible: drawer.pServices.some(service => service.id === modelData.id)
             implicitHeight: Constants.scaled(70)
             radius: Constants.scaled(10)
             color: mouse.containsMouse ? Constants.cBG_COLOR : "transparent"

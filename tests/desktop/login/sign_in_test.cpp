@@ -43,6 +43,9 @@ TEST_F(SignIn, OffersTheAccountsDevicesAndNoticesANameInUse) {
     window->waitFor("Select device");
     window->screenshot("select-device");
     window->press(Qt::Key_Escape);
+    enterCredentials(alice.email, alice.password);
+    window->waitFor("Select device");
+    window->press(Qt::Key_Escape);
 
     login().registerDevice("Study");
     window->waitFor("Device already exists");
@@ -101,6 +104,8 @@ TEST_F(SignIn, ASessionThatEndedElsewhereLeadsBackToTheLoginPage) {
     const QString session = login().getSession();
     Client& twin = newClient();
     twin.ok(&Corvane::resumeSession, session.toStdString());
+    window->click("openContacts");
+    window->waitFor("Contact list");
     twin.ok(&Corvane::logout);
     login().onRegularChecksTimer();
     window->waitForError("Your session has ended");

@@ -19,5 +19,13 @@ TEST_F(Frame, TheServicesDrawerLeadsToTheSendByLinkSite) {
     EXPECT_EQ(desktop.openedUrls, QList{QUrl("https://send.invalid")});
 }
 
+TEST_F(Frame, AReadOnlyUserIsOfferedNoMail) {
+    openSignedInAs(join(client, bob, AccessLevel::ReadOnly));
+    window->click("Menu");
+    window->waitUntilGone("serviceVelmo");
+    window->screenshot("services-read-only");
+    window->click("serviceCloud");
+}
+
 } // namespace
 } // namespace corvane::test
