@@ -125,9 +125,15 @@ QVariantMap CloudManager::getChildrenPage(QString search, int tag, int page) {
     const ChildList& children = browser.getChildren();
     const std::vector<int> matching = children.matching(search, tag);
     return pageOfRows(static_cast<int>(matching.size()), page, [&](int position) {
-        pictures.fetch(*children.node(matching[position]));
+        setMetadata(children.node(matching[position]));
         return QVariant::fromValue(children.row(matching[position]));
     });
+}
+
+void CloudManager::setMetadata(corvane::NodePtr node) {
+    PictureCache::makeFolders();
+    if (node)
+        pictures.fetch(*node);
 }
 
 void CloudManager::setupContext(QString handle) {

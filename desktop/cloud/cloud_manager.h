@@ -122,6 +122,9 @@ public slots:
     void getNodeByHandle(QString handle);
     void getNodeNameByHandle(QString handle);
     void getNodePath(QString handle, bool isTarget = false);
+    /// Makes sure that the picture folders exist, and fetches the pictures of an image whose thumbnail is not
+    /// cached. The rows that `getChildrenPage` hands out come through here.
+    void setMetadata(corvane::NodePtr node);
     QString getThumbnail(QString handle) { return PictureCache::thumbnail(handle); }
     QString getPreview(QString handle) { return PictureCache::preview(handle); }
 

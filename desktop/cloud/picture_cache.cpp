@@ -46,6 +46,11 @@ void PictureCache::remove(const QString& handle) {
         QFile::remove(pathOf(kind, handle));
 }
 
+void PictureCache::makeFolders() {
+    for (const Kind kind : {Thumbnail, Preview})
+        QFileInfo(pathOf(kind, {})).dir().mkpath(".");
+}
+
 void PictureCache::fetch(const corvane::NodeData& node) {
     const Handle handle = node.getHandle();
     if (!isImage(node) || !node.hasMetadata(Thumbnail) || fetching.contains(handle) ||

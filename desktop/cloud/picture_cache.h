@@ -24,6 +24,9 @@ public:
     static QString preview(const QString& handle);
     static void remove(const QString& handle);
 
+    /// Creates the folders of both kinds where they are missing.
+    static void makeFolders();
+
     /// Fetches the pictures of an image whose thumbnail is not cached. A failure is silent.
     void fetch(const corvane::NodeData& node);
 

@@ -2,6 +2,7 @@
 #include "support/local_tree.h"
 
 #include <QMimeData>
+#include <QSignalSpy>
 
 namespace corvane::test {
 namespace {
@@ -17,6 +18,21 @@ struct CloudTransfers : CloudPageTest {
         QCoreApplication::sendEvent(&window->quickWindow(), &enter);
         QCoreApplication::sendEvent(&window->quickWindow(), &release);
     }
+
+    /// Stores a picture as the thumbnail and the preview of `file`, as another client does, and gives its
+    /// path.
+    std::string storePictures(Handle file) {
+        QImage image(400, 300, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        const std::string picture = local / "picture.webp";
+        if (!image.save(toQString(picture)))
+            throw std::runtime_error("No picture");
+        for (const int kind : {previewKind, thumbnailKind})
+            client.ok(&Corvane::uploadMetadata, picture, file, kind);
+        return picture;
+    }
+
+    static constexpr int thumbnailKind = 1, previewKind = 2;
 };
 
 TEST_F(CloudTransfers, FilesAndAFolderGoUpAndComeBack) {
@@ -75,14 +91,8 @@ TEST_F(CloudTransfers, AnUploadThinsOutVersionsOfTheSameMinute) {
 }
 
 TEST_F(CloudTransfers, ShowsThePicturesThatAnotherClientStored) {
-    constexpr int thumbnailKind = 1, previewKind = 2;
-    QImage image(400, 300, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    const std::string picture = local / "picture.webp";
-    ASSERT_TRUE(image.save(toQString(picture)));
     const Handle photo = makeFile("photo.PNG");
-    for (const int kind : {previewKind, thumbnailKind})
-        client.ok(&Corvane::uploadMetadata, picture, photo, kind);
+    const std::string picture = storePictures(photo);
 
     const QString handle = toDecimal(photo);
     waitUntil([&] { return !cloud().getPreview(handle).isEmpty(); });
@@ -96,6 +106,36 @@ TEST_F(CloudTransfers, ShowsThePicturesThatAnotherClientStored) {
     window->click("popupAccept");
     window->waitForMessage("Nodes deleted successfully");
     EXPECT_EQ(cloud().getThumbnail(handle) + cloud().getPreview(handle), "");
+}
+
+TEST_F(CloudTransfers, FetchesThePicturesOfTheNodeItIsGiven) {
+    const Handle hidden = makeFolder("Hidden");
+    const Handle photo = makeFile("photo.JPG", "text", hidden);
+    const Handle notes = makeFile("notes.txt", "text", hidden);
+    const std::string picture = storePictures(photo);
+    storePictures(notes);
+    NodePtr photoNode, notesNode;
+    const ActionPtr listing = client.ok(&Corvane::getChildren, hidden);
+    for (const NodePtr& node : *listing->getNodes())
+        (node->getHandle() == photo ? photoNode : notesNode) = node;
+    const QDir data(cloud().getDataFolder());
+    for (const QString folder : {"thumbs", "previews"})
+        QDir(data.filePath(folder)).removeRecursively();
+    const auto setMetadata = [&](const NodePtr& node) {
+        ASSERT_TRUE(QMetaObject::invokeMethod(&cloud(), "setMetadata", Q_ARG(corvane::NodePtr, node)));
+    };
+
+    setMetadata(notesNode);
+    EXPECT_TRUE(data.exists("thumbs") && data.exists("previews"));
+
+    // This client's pictures may reach the program's session later; a fetch that fails is tried again.
+    QSignalSpy shown(&cloud(), &CloudManager::reloadThumbnail);
+    waitUntil([&] { return setMetadata(photoNode), !shown.isEmpty(); }, "the thumbnail");
+    const QString handle = toDecimal(photo);
+    EXPECT_EQ(shown.first(), (QVariantList{handle, cloud().getThumbnail(handle)}));
+    EXPECT_EQ(readFile(cloud().getThumbnail(handle).toStdString()), readFile(picture));
+    waitUntil([&] { return !cloud().getPreview(handle).isEmpty(); }, "the preview");
+    EXPECT_EQ(cloud().getThumbnail(toDecimal(notes)), "");
 }
 
 } // namespace
