@@ -4,6 +4,7 @@
 #include "cloud/row_page.h"
 #include "cloud/secret_pictures.h"
 #include "corvane/corvane.h"
+#include "shell/application.h"
 
 #include <QKeyEvent>
 
@@ -35,6 +36,8 @@ CloudManager::CloudManager()
     getSdk()->addEventListener(&eventListener);
     getLinkSdk()->addEventListener(&eventListener);
     QCoreApplication::instance()->installEventFilter(this);
+    Application::instance().setWorkBeforeSignOut(
+        [this](std::function<void()> next) { editing.saveBeforeSignOut(std::move(next)); });
     connect(this, &Manager::reloadChildren, this, [this](const QString& parentHandle) {
         if (parentHandle == browser.getCurrentNode().handle)
             browser.refresh();
@@ -42,6 +45,7 @@ CloudManager::CloudManager()
 }
 
 CloudManager::~CloudManager() {
+    Application::instance().setWorkBeforeSignOut({});
     getSdk()->removeActionListener(&actionListener);
     getSdk()->removeEventListener(&eventListener);
     getLinkSdk()->removeEventListener(&eventListener);

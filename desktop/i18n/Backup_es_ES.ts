@@ -2419,6 +2419,14 @@
         <source>Set payment method failed: [CHECK_CREDIT] Timeout exceeded.</source>
         <translation>No se pudo configurar el método de pago: [CHECK_CREDIT] Tiempo de espera agotado.</translation>
     </message>
+    <message>
+        <source>The changes that could not be uploaded are kept in %1</source>
+        <translation>Los cambios que no se pudieron subir se guardan en %1</translation>
+    </message>
+    <message>
+        <source>The application data were kept, as they hold changes that could not be uploaded</source>
+        <translation>Los datos de la aplicación se han conservado, porque contienen cambios que no se pudieron subir</translation>
+    </message>
 </context>
 <context>
     <name>MailBrowser</name>

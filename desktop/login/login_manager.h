@@ -146,6 +146,9 @@ private:
     void resumeDevice();
     void stopEverySync(Step next);
     void finishLogout(const Action& action);
+    /// Moves the copies of edited files out of the data folder. False if one could not be, so that the
+    /// folder must stay.
+    bool keepUnsavedEdits();
     void forgetSession();
     void abandonSession();
 

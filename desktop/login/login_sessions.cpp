@@ -1,6 +1,8 @@
 #include "corvane/corvane.h"
 #include "login/login_manager.h"
+#include "shell/application.h"
 #include "shell/settings.h"
+#include "sync/kept_edits.h"
 
 // Signing in, resuming the stored session, and signing out.
 
@@ -123,7 +125,11 @@ void LoginManager::stopEverySync(Step next) {
 
 void LoginManager::logoutProcess() {
     setLoading(true);
-    sdk->logout(onFinish(std::bind_front(&LoginManager::finishLogout, this)));
+    // Edits that were never uploaded would go with the data folder.
+    Application::instance().beforeSignOut([this, alive = QPointer(this)] {
+        if (alive)
+            sdk->logout(onFinish(std::bind_front(&LoginManager::finishLogout, this)));
+    });
 }
 
 /// Whatever the service answers, the SDK has dropped its session by now.
@@ -133,11 +139,22 @@ void LoginManager::finishLogout(const Action& action) {
         return setLoading(false);
 
     forgetSession();
-    cleanDataFolder();
+    if (keepUnsavedEdits())
+        cleanDataFolder();
     if (!failed(action))
         emit sendMessage(tr("Logout successfully"));
     else if (!hadNoSession)
         showActionError(action);
+}
+
+bool LoginManager::keepUnsavedEdits() {
+    const kept_edits::Outcome kept = kept_edits::moveToDocuments();
+    if (!kept.folder.isEmpty())
+        emit sendError(tr("The changes that could not be uploaded are kept in %1").arg(kept.folder));
+    if (kept.unmoved.isEmpty())
+        return true;
+    emit sendError(tr("The application data were kept, as they hold changes that could not be uploaded"));
+    return false;
 }
 
 void LoginManager::accountExit() {

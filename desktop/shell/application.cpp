@@ -54,6 +54,13 @@ Application& Application::instance() {
     return *current;
 }
 
+void Application::beforeSignOut(std::function<void()> next) {
+    if (workBeforeSignOut)
+        workBeforeSignOut(std::move(next));
+    else
+        next();
+}
+
 QQuickWindow* Application::openWindow() {
     engine = std::make_unique<QQmlApplicationEngine>();
     engine->addImportPath("qrc:/qml/qml");

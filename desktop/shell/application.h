@@ -7,6 +7,7 @@
 #include <QTranslator>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QQmlApplicationEngine;
@@ -44,6 +45,11 @@ public:
     /// A further SDK object; it must be gone before the application is.
     std::shared_ptr<corvane::Corvane> createSdk();
 
+    /// What a sign-out waits for before it ends the session. It is given the step that follows, to run once.
+    using SignOutWork = std::function<void(std::function<void()> next)>;
+    void setWorkBeforeSignOut(SignOutWork work) { workBeforeSignOut = std::move(work); }
+    void beforeSignOut(std::function<void()> next);
+
 private:
     corvane::Deployment deployment;
     std::unique_ptr<Settings> settings;
@@ -51,4 +57,5 @@ private:
     QtTaskManager taskManager;
     std::array<std::shared_ptr<corvane::Corvane>, 3> sdks;
     std::unique_ptr<QQmlApplicationEngine> engine;
+    SignOutWork workBeforeSignOut;
 };

@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 
 using corvane::Corvane;
 
@@ -122,20 +123,26 @@ void FileEditing::uploadNext() {
     if (!pendingEdits.empty()) {
         const std::pair<QString, Origin> edit = *pendingEdits.begin();
         pendingEdits.erase(pendingEdits.begin());
-        const auto send = std::bind_front(&FileEditing::upload, this, edit.first, edit.second);
+        const auto send = [this, edit] { upload(edit.first, edit.second); };
         findUpload(edit.second.sdk, edit.first,
                    [this, sdk = edit.second.sdk, send](int tag) { cancelUpload(sdk, tag, send); });
     }
     announceNextDate();
 }
 
-void FileEditing::findUpload(Corvane* sdk, const QString& path, std::function<void(int)> found) {
-    const auto onListed = [file = path.toStdString(), found = std::move(found)](const Action& listed) {
+void FileEditing::findUpload(Corvane* sdk, const QString& path, std::function<void(int)> found,
+                             std::function<void()> unknown) {
+    const auto onListed = [this, file = path.toStdString(), found = std::move(found),
+                           unknown = std::move(unknown)](const Action& listed) {
+        if (failed(listed)) {
+            manager.showActionError(listed);
+            return unknown ? unknown() : void();
+        }
         const auto uploads = listed->getActions();
         const auto running = std::ranges::find(*uploads, file, &corvane::ActionData::getNameString);
         found(running == uploads->end() ? 0 : (*running)->getId());
     };
-    sdk->getUnfinishedTransfersOfDirection(corvane::TransferDirection::Upload, manager.orShowError(onListed));
+    sdk->getUnfinishedTransfersOfDirection(corvane::TransferDirection::Upload, manager.onFinish(onListed));
 }
 
 void FileEditing::cancelUpload(Corvane* sdk, int tag, std::function<void()> next) {
@@ -148,18 +155,86 @@ void FileEditing::cancelUpload(Corvane* sdk, int tag, std::function<void()> next
     }));
 }
 
-void FileEditing::upload(const QString& path, const Origin& origin) {
+void FileEditing::upload(const QString& path, const Origin& origin, std::function<void(bool)> then) {
     const std::string name = origin.file->getName();
-    const auto onUploaded = [this, name](const Action& uploaded) {
+    const auto onUploaded = [this, name, then = std::move(then)](const Action& uploaded) {
         if (failed(uploaded) && !uploaded->getError().is(corvane::Error::Cancelled)) {
             manager.showActionError(uploaded);
             emit manager.sendError(
                 CloudManager::tr("The changes to %1 could not be uploaded").arg(toQString(name)));
         }
         emit manager.nextEditEventsChanged();
+        if (then)
+            then(!failed(uploaded));
     };
     origin.sdk->uploadWithName(path.toStdString(), origin.file->getParentHandle(), name,
                                manager.onFinish(onUploaded));
+}
+
+void FileEditing::saveBeforeSignOut(std::function<void()> done) {
+    // A tick would cancel the upload that this starts.
+    editTimer.stop();
+    pendingEdits.clear();
+    emit manager.nextEditEventsChanged();
+
+    QStringList copies;
+    for (QDirIterator found(platform::editedFilesFolder(), QDir::Files, QDirIterator::Subdirectories);
+         found.hasNext();)
+        copies << found.next();
+    if (copies.isEmpty())
+        return done();
+    const auto save = std::make_shared<SignOutSave>(SignOutSave{copies.size(), std::move(done)});
+    for (const QString& copy : copies)
+        saveCopy(copy, save);
+}
+
+void FileEditing::saveCopy(const QString& path, const std::shared_ptr<SignOutSave>& save) {
+    const auto finish = [path, save](bool saved) {
+        if (saved)
+            QFile::remove(path);
+        if (--save->pending == 0)
+            save->done();
+    };
+    const auto edited = editedFiles.find(path);
+    // A copy of an earlier session or run is known by its name and its folder's, which is the cloud folder's.
+    const Origin origin =
+        edited != editedFiles.end() ? edited->second : Origin{manager.getSdk().get(), nullptr};
+    const auto parent = origin.file ? std::optional(origin.file->getParentHandle())
+                                    : parseHandle(QFileInfo(path).dir().dirName());
+    if (!parent)
+        return finish(false);
+    origin.sdk->getSortedChildrenMode1(*parent, corvane::SortOrder::CreationTime,
+                                       manager.onFinish([=, this](const Action& versions) {
+                                           saveAgainstCloud(path, origin, versions, finish);
+                                       }));
+}
+
+/// Uploads the copy, unless the newest version of its file holds the same.
+void FileEditing::saveAgainstCloud(const QString& path, const Origin& origin, const Action& versions,
+                                   std::function<void(bool)> finish) {
+    if (failed(versions))
+        return finish(false);
+    const std::string localName = QFileInfo(path).fileName().toStdString();
+    corvane::NodePtr newest;
+    for (const corvane::NodePtr& version : *versions->getNodes()) {
+        if (origin.file ? version->getName() == origin.file->getName()
+                        : corvane::toLocalName(version->getName()) == localName)
+            newest = version;
+    }
+    if (!origin.file && !newest)
+        return finish(false);
+
+    const Origin target{origin.sdk, origin.file ? origin.file : newest};
+    const auto send = [=, this] {
+        const auto replace = [=, this](int tag) {
+            cancelUpload(target.sdk, tag, [=, this] { upload(path, target, finish); });
+        };
+        findUpload(target.sdk, path, replace, [finish] { finish(false); });
+    };
+    if (!newest)
+        return send();
+    compareContent(*target.sdk, *newest, path.toStdString(), this,
+                   [=](bool same) { same ? finish(true) : send(); });
 }
 
 void FileEditing::announceNextDate() {

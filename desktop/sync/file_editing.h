@@ -30,6 +30,11 @@ public:
     void onFileChanged(const QString& path);
     void uploadNext();
 
+    /// Before a sign-out: uploads every copy that differs from its cloud file, and removes the copies whose
+    /// content the cloud is known to hold. A copy that is left holds changes that may be nowhere else. Then
+    /// runs `done`, once.
+    void saveBeforeSignOut(std::function<void()> done);
+
     QStringList pendingNames() const;
     QString getNextDate() const { return nextEditEventDate; }
 
@@ -40,12 +45,23 @@ private:
         corvane::NodePtr file;
     };
 
+    /// The copies that a sign-out waits for.
+    struct SignOutSave {
+        qsizetype pending;
+        std::function<void()> done;
+    };
+
     void ask(const QString& path, const Origin& origin);
     void download(const QString& path, const Origin& origin);
     void findReplacedCopies();
-    void findUpload(corvane::Corvane* sdk, const QString& path, std::function<void(int tag)> found);
+    /// `unknown` runs, if given, when the transfers could not be listed.
+    void findUpload(corvane::Corvane* sdk, const QString& path, std::function<void(int tag)> found,
+                    std::function<void()> unknown = {});
     void cancelUpload(corvane::Corvane* sdk, int tag, std::function<void()> next);
-    void upload(const QString& path, const Origin& origin);
+    void upload(const QString& path, const Origin& origin, std::function<void(bool uploaded)> then = {});
+    void saveCopy(const QString& path, const std::shared_ptr<SignOutSave>& save);
+    void saveAgainstCloud(const QString& path, const Origin& origin, const Action& versions,
+                          std::function<void(bool saved)> finish);
     void announceNextDate();
 
     CloudManager& manager;

@@ -1,3 +1,4 @@
+#include "login/login_manager.h"
 #include "platform/private_folders.h"
 #include "sync_test.h"
 
@@ -29,6 +30,18 @@ struct Editing : SyncTest {
         cloud().processEditFile();
         waitUntil([&] { return cloudTree(root) == LocalTree{{name, content}}; }, toQString(content));
     }
+
+    void signOut() {
+        window->click("menuLogout");
+        window->type("popupField", toQString(alice.password) + '\n');
+        window->waitForMessage("Logout successfully");
+    }
+
+    int versionsOf(const std::string& name) {
+        return static_cast<int>(std::ranges::count(childrenOf(root), name, &NodeData::getName));
+    }
+
+    const fs::path keptEdits = desktop.home / "Documents/Corvane edits";
 };
 
 TEST_F(Editing, EverySaveIsUploadedHoweverTheEditorSaves) {
@@ -98,6 +111,58 @@ TEST_F(Editing, ANameCannotLeadOutOfTheFolderOfCopiesAndIsKeptForTheNewVersion) 
     std::ofstream(copy) << "changed";
     expectUploaded("__", "changed");
     expectStored(root, {"..", ".."});
+}
+
+TEST_F(Editing, SigningOutUploadsTheLastSaveFirstAndNothingElse) {
+    makeFile("notes.txt", "first");
+    makeFile("plan.txt", "as it was");
+    const fs::path notes = openForEditing("notes.txt", "File editing");
+    const fs::path plan = openForEditing("plan.txt", "File editing");
+    std::ofstream(notes) << "within the minute";
+
+    signOut();
+    EXPECT_EQ(cloudTree(root), (LocalTree{{"notes.txt", "within the minute"}, {"plan.txt", "as it was"}}));
+    EXPECT_EQ(versionsOf("plan.txt"), 1);
+    EXPECT_FALSE(fs::exists(notes));
+    EXPECT_FALSE(fs::exists(plan));
+    EXPECT_FALSE(fs::exists(keptEdits));
+}
+
+TEST_F(Editing, ASaveThatCannotBeUploadedAtSignOutIsKeptAmongTheDocuments) {
+    makeFile("notes.txt", "first");
+    const fs::path notes = openForEditing("notes.txt", "File editing");
+    std::ofstream(notes) << "unsent";
+    service.failCommand("UPLM", Error::QuotaExceeded);
+
+    signOut();
+    window->waitForError("The changes to notes.txt could not be uploaded");
+    window->waitForError("The changes that could not be uploaded are kept in " +
+                         toQString(keptEdits.native()));
+    EXPECT_FALSE(fs::exists(notes));
+    const std::vector<fs::path> folders{fs::directory_iterator(keptEdits), {}};
+    ASSERT_EQ(folders.size(), 1U);
+    EXPECT_EQ(readTree(folders.front()), (LocalTree{{"notes.txt", "unsent"}}));
+    EXPECT_EQ(fs::status(folders.front()).permissions(), fs::perms::owner_all);
+    EXPECT_EQ(cloudTree(root), (LocalTree{{"notes.txt", "first"}}));
+}
+
+TEST_F(Editing, ASaveOutlastsASessionThatTheServiceEndedAndIsUploadedAtTheNextSignOut) {
+    makeFile("notes.txt", "first");
+    const fs::path notes = openForEditing("notes.txt", "File editing");
+    std::ofstream(notes) << "unsent";
+    Client& twin = newClient();
+    twin.ok(&Corvane::resumeSession, window->manager<LoginManager>().getSession().toStdString());
+    twin.ok(&Corvane::logout);
+    window->manager<LoginManager>().onRegularChecksTimer();
+    window->waitForError("Your session has ended");
+    EXPECT_EQ(readFile(notes), "unsent");
+
+    openSignedIn();
+    EXPECT_EQ(readFile(notes), "unsent");
+    signOut();
+    EXPECT_EQ(cloudTree(root), (LocalTree{{"notes.txt", "unsent"}}));
+    EXPECT_FALSE(fs::exists(notes));
+    EXPECT_FALSE(fs::exists(keptEdits));
 }
 
 } // namespace

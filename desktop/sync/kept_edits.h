@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QStringList>
+
+/// The copies of files edited in place that are left when a sign-out empties the data folder: their changes
+/// may be nowhere else.
+namespace kept_edits {
+
+struct Outcome {
+    QString folder;      ///< Where the copies went; empty if none did.
+    QStringList unmoved; ///< The copies that are still in the data folder.
+};
+
+/// Moves them, under their own names, into a new folder among the user's documents.
+Outcome moveToDocuments();
+
+} // namespace kept_edits
