@@ -54,6 +54,6 @@ bool TrayMenu::eventFilter(QObject* watched, QEvent* event) {
     if (watched != window || event->type() != QEvent::Close || QSystemTrayIcon::isSystemTrayAvailable())
         return QMenu::eventFilter(watched, event);
     event->ignore();
-    window->showMinimized();
+    confirmExit();
     return true;
 }

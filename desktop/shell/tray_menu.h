@@ -14,7 +14,7 @@ private:
     static void confirmExit();
     static void restartWithScale(int percent);
 
-    /// Without a tray a closed window could never come back, so closing minimises it.
+    /// Without a tray a hidden window could never come back, nor Exit be reached: closing is Exit.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     QPointer<QWindow> window;

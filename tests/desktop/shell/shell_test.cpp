@@ -4,11 +4,17 @@
 #include "platform/private_folders.h"
 #include "shell/action_error_text.h"
 #include "shell/manager.h"
+#include "shell/tray_menu.h"
 #include "shell/utils.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
 #include <QQmlEngine>
 #include <QQmlExpression>
 #include <QSignalSpy>
+#include <QSystemTrayIcon>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -117,6 +123,29 @@ TEST(Shell, AutostartIsAnEntryThatComesAndGoesAndAFailureIsTold) {
     manager.setupStartup(true);
     EXPECT_EQ(errors.size(), 1);
     EXPECT_FALSE(manager.getStartup());
+}
+
+TEST(Shell, WithoutATrayClosingTheWindowIsTheExitCommand) {
+    const PrivateDesktop desktop;
+    Window window(Deployment{});
+    ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable()) << "the tests' desktop has a tray";
+    const TrayMenu tray(&window.quickWindow());
+    const auto closeAndAnswer = [&](QMessageBox::StandardButton answer) {
+        QTimer::singleShot(0, [answer] {
+            const auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!question)
+                return ADD_FAILURE() << "nothing asks whether to exit";
+            question->button(answer)->click();
+        });
+        window.quickWindow().close();
+    };
+
+    closeAndAnswer(QMessageBox::No);
+    EXPECT_EQ(desktop.exits, 0);
+    EXPECT_TRUE(window.quickWindow().isVisible());
+    EXPECT_NE(window.quickWindow().windowState(), Qt::WindowMinimized);
+    closeAndAnswer(QMessageBox::Yes);
+    EXPECT_EQ(desktop.exits, 1);
 }
 
 TEST(Shell, TheSpanishCatalogueIsBuiltIn) {

@@ -17,8 +17,15 @@ namespace {
 
 constexpr int patienceMilliseconds = 60'000;
 
+/// What the offscreen platform says of what it lacks, such as a tray that may appear later.
+bool isPlatformLimit(const QString& text) {
+    return text.startsWith("This plugin does not support") ||
+           text.startsWith(
+               "QObject::connect: No such signal QPlatformNativeInterface::systemTrayWindowChanged");
+}
+
 void failOnWarning(QtMsgType type, const QMessageLogContext&, const QString& text) {
-    if (type == QtDebugMsg || type == QtInfoMsg || text.startsWith("This plugin does not support"))
+    if (type == QtDebugMsg || type == QtInfoMsg || isPlatformLimit(text))
         return;
     ADD_FAILURE() << "Qt warns: " << text.toStdString();
 }
