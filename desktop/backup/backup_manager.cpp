@@ -177,7 +177,8 @@ std::optional<std::string> BackupManager::checkSchedule(QString cronExpr, const 
         cronExpr.prepend("0 ");
     cronExpr = normalizeCronExpr(cronExpr);
     const QStringList fields = cronExpr.split(' ');
-    if (fields.size() != cronFieldCount)
+    // The service would refuse a value out of range with a text about the name.
+    if (fields.size() != cronFieldCount || !isReadableCronExpr(cronExpr))
         emit sendError(invalidText);
     else if (fields[Utils::CRON_SECOND].startsWith('*') || fields[Utils::CRON_MINUTE].startsWith('*'))
         emit sendError(tr("Every second and every minute backups are not allowed"));

@@ -77,6 +77,8 @@ public:
 
     /// A schedule of five or six fields as a sentence, or "Invalid cron expression".
     Q_INVOKABLE QString parseCronExpr(QString cronExpr);
+    /// Whether `parseCronExpr` can describe the schedule.
+    static bool isReadableCronExpr(const QString& cronExpr);
 
     Q_INVOKABLE void sendShutdown();
     Q_INVOKABLE void setupMailToNotify(QString email);

@@ -93,16 +93,25 @@ QString toParserDialect(const QString& expression) {
     return fields.join(' ');
 }
 
+std::optional<cron::parsed_cron> readSchedule(const QString& expression) {
+    try {
+        return cron::parse_cron_text(toParserDialect(expression).toStdString());
+    } catch (const cron::bad_cronexpr&) {
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
+bool Manager::isReadableCronExpr(const QString& cronExpr) {
+    return readSchedule(cronExpr).has_value();
+}
+
 QString Manager::parseCronExpr(QString cronExpr) {
-    QStringList fields;
-    try {
-        const cron::parsed_cron schedule = cron::parse_cron_text(toParserDialect(cronExpr).toStdString());
-        fields = toQString(cron::to_bit_strings(schedule)).split(' ').mid(1);
-    } catch (const cron::bad_cronexpr&) {
+    const auto schedule = readSchedule(cronExpr);
+    if (!schedule)
         return tr("Invalid cron expression");
-    }
+    QStringList fields = toQString(cron::to_bit_strings(*schedule)).split(' ').mid(1);
 
     QStringList phrases;
     for (const Wording& wording : wordings())

@@ -135,13 +135,23 @@ TEST_F(BackupsPage, BadSchedulesAndIdentifiersAreRefused) {
         {"* 5 * * * *", "Every second and every minute backups are not allowed"},
         {"*/5 * * * *", "Every second and every minute backups are not allowed"},
         {"0 5  * * * *", "Error in action CREATE_BACKUP: Invalid cron expression"},
+        {"0 25 * * *", "Error in action CREATE_BACKUP: Invalid cron expression"},
+        {"0 0 12 31 13 *", "Error in action CREATE_BACKUP: Invalid cron expression"},
     };
     for (const auto& [schedule, error] : schedules) {
         backups().createBackup("Documents", "1/1/2020 00:00", schedule, toQString(folder), 0, false);
         window->waitForError(error);
     }
+    const QString backup = toDecimal(create());
+    backups().modifyBackup(backup, "Documents", "1/1/2020 00:00", "0 0 24 * * *", toQString(folder), 0,
+                           false);
+    window->waitForError("Error in action MODIFY_BACKUP: Invalid cron expression");
     backups().runBackup("abc");
     window->waitForError("Error in action RUN_BACKUP: Invalid Id");
+    // Nothing reached the service, whose refusal would speak of the name.
+    EXPECT_FALSE(window->errors.join('\n').contains("special characters"))
+        << window->errors.join('\n').toStdString();
+    EXPECT_EQ(stored("Documents")->getCronExpressionString(), onLeapDays);
 }
 
 TEST_F(BackupsPage, TheListIsNarrowedBySearchDeviceAndDay) {
