@@ -104,6 +104,29 @@ TEST_F(BackupRun, KeepsTheLastGoodSnapshotThroughFailedRuns) {
     EXPECT_THAT(snapshotsOf(backup), ElementsAre(better));
 }
 
+TEST_F(BackupRun, KeepsTheRealSnapshotsWhileTheFolderIsEmpty) {
+    const Handle backup = createBackup("Docs", dailyAtNoon, 2);
+    const Handle first = snapshotOfNextDay();
+    const Handle second = snapshotOfNextDay();
+
+    // As when the folder is the mount point of a disk that is not mounted.
+    for (const auto& entry : std::filesystem::directory_iterator(source.path()))
+        std::filesystem::remove_all(entry.path());
+    const Handle empty = snapshotOfNextDay();
+    const Handle emptyAgain = snapshotOfNextDay();
+    EXPECT_EQ(client.events.take(EventType::NodeDeleted)->getNodeHandle(), empty);
+    EXPECT_THAT(snapshotsOf(backup), ElementsAre(first, second, emptyAgain));
+    EXPECT_EQ(lastSnapshotOf(backup)->getFileCount(), 0);
+
+    // Once the disk is back, the limit counts what holds files.
+    writeTree(source.path(), tree);
+    const Handle third = snapshotOfNextDay();
+    awaitDeletion(first);
+    awaitDeletion(emptyAgain);
+    EXPECT_THAT(snapshotsOf(backup), ElementsAre(second, third));
+    EXPECT_TRUE(restores(lastSnapshotOf(backup), tree));
+}
+
 TEST_F(BackupRun, RunsOneAtATimeAndMarksACancelledRun) {
     const Handle backup = createBackup("Docs");
     startStuckRun();

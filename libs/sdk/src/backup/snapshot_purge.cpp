@@ -15,6 +15,20 @@ bool isComplete(const NodePtr& snapshot) {
     return snapshot->hasName() && snapshot->getStatus() == Error::Success;
 }
 
+/// A complete run that found neither a file nor a folder, as when its folder is the mount point of a disk
+/// that is not mounted. The counts of a run that did not complete may fall short of what it holds.
+bool isEmpty(const NodePtr& snapshot) {
+    return isComplete(snapshot) && snapshot->getFileCount() == 0 && snapshot->getFolderCount() == 0;
+}
+
+bool holdsSomething(const NodePtr& snapshot) {
+    return !isEmpty(snapshot);
+}
+
+bool isGood(const NodePtr& snapshot) {
+    return isComplete(snapshot) && holdsSomething(snapshot);
+}
+
 } // namespace
 
 void BackupManager::purgeSnapshots(NodePtr backup) {
@@ -34,16 +48,20 @@ void BackupManager::deleteSurplus(const NodePtr& backup, NodeListPtr snapshots) 
         return LOG_DEBUG("{} of {} snapshots found for backup {}", count, limit, backup->getName());
     LOG_DEBUG("There are too many snapshots for backup {} ({} of {})", backup->getName(), count, limit);
 
-    // The newest complete snapshot stays, even if that makes one more than the limit.
     std::ranges::sort(*snapshots, isNewerSnapshot);
-    const size_t spared = std::ranges::find_if(*snapshots, isComplete) - snapshots->begin();
+    const NodePtr newest = snapshots->front();
+    // Empty snapshots go first, so that runs on a folder whose disk is missing never push out those that hold
+    // files. The newest good one stays, and so does the last run's, even beyond the limit.
+    std::stable_partition(snapshots->begin(), snapshots->end(), holdsSomething);
+    const auto good = std::ranges::find_if(*snapshots, isGood);
+    const NodePtr spared = good == snapshots->end() ? nullptr : *good;
     for (size_t position = count - 1; position >= limit; --position) {
-        if (position == spared)
+        const NodePtr& snapshot = (*snapshots)[position];
+        if (snapshot == spared || snapshot == newest)
             continue;
-        const NodeData& snapshot = *(*snapshots)[position];
-        LOG_DEBUG("Deleting snapshot: {}", snapshot.getName());
+        LOG_DEBUG("Deleting snapshot: {}", snapshot->getName());
         const auto deletion = std::make_shared<MutableActionData>(ActionType::DeleteNode);
-        deletion->setNodeHandle(snapshot.getHandle());
+        deletion->setNodeHandle(snapshot->getHandle());
         api.sendAction(deletion);
     }
 }
