@@ -64,10 +64,13 @@ TEST_F(ZipDownloadTest, ACorruptFileIsInNoArchiveAndCostsNoOlderOne) {
 }
 
 TEST_F(ZipDownloadTest, ACancelRemovesTheArchive) {
-    for (const Handle node : {file, folder}) {
+    const std::pair<Handle, std::string> archives[] = {{file, "large.zip"}, {folder, "top.zip"}};
+    for (const auto& [node, archive] : archives) {
         const auto waitUntilHeld = hold("download", 2);
         auto zip = client.start(&Corvane::downloadZip, node, target / "");
         waitUntilHeld();
+        // Nor is there one for a killed process to leave.
+        EXPECT_FALSE(std::filesystem::exists(target / archive));
         client.ok(&Corvane::cancelTransfers);
 
         EXPECT_EQ(await(std::move(zip))->getError(), Error::Cancelled);
@@ -78,8 +81,9 @@ TEST_F(ZipDownloadTest, ACancelRemovesTheArchive) {
 
 TEST_F(ZipDownloadTest, ACancelWhileTheArchiveOpensRemovesItToo) {
     std::promise<void> opening, cancelled;
+    std::atomic<bool> isFirstOpen = true;
     disk->intercept([&](Operation operation, const std::string&, uint64_t) {
-        if (operation == Operation::Open) {
+        if (operation == Operation::Open && isFirstOpen.exchange(false)) {
             opening.set_value();
             cancelled.get_future().wait();
         }

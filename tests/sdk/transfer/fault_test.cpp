@@ -1,5 +1,9 @@
 #include "transfer_test.h"
 
+#include <gmock/gmock.h>
+
+#include <set>
+
 namespace corvane::test {
 namespace {
 
@@ -148,6 +152,50 @@ TEST_F(FaultTest, AWrongAnswerFailsADownload) {
 
     // Nothing of the failed downloads reaches the next.
     EXPECT_TRUE(fetch(node) == content);
+}
+
+TEST_F(FaultTest, ADownloadUnderWayLeavesItsFileWhereItWas) {
+    using std::filesystem::perms;
+    const NodePtr node = uploadWatched()->getNode();
+    std::mutex mutex;
+    std::set<std::string> seen;
+    Mailbox<std::string> writtenFiles;
+    disk->intercept([&](Operation operation, const std::string& path, std::uint64_t) {
+        const std::lock_guard lock(mutex);
+        if (operation == Operation::Write && seen.insert(path).second)
+            writtenFiles.put(path);
+        return true;
+    });
+    const auto permissionsOf = [](const std::string& path) {
+        return std::filesystem::status(path).permissions();
+    };
+    const std::string old = target.write("old", "mine");
+    std::filesystem::permissions(old, perms::owner_read | perms::owner_write | perms::group_read);
+
+    for (const std::string name : {"new", "old"}) {
+        SCOPED_TRACE(name);
+        const std::string path = target / name;
+        const auto wanted = path == old ? permissionsOf(old) : permissionsOf(local.write("usual", ""));
+        // What lies on the disk now is what a killed process would leave.
+        stall("download", 2);
+        client->download(node->getHandle(), path, watched.listener());
+        const std::filesystem::path staged = writtenFiles.take();
+        EXPECT_EQ(staged.parent_path(), target.path());
+        EXPECT_THAT(staged.filename().string(),
+                    testing::MatchesRegex("\\." + name + "\\.corvane-[0-9a-f]{16}\\.part"));
+        EXPECT_EQ(permissionsOf(staged), perms::owner_read | perms::owner_write);
+        if (path == old)
+            EXPECT_EQ(readFile(old), "mine");
+        else
+            EXPECT_FALSE(std::filesystem::exists(path));
+
+        service.clearFaults();
+        EXPECT_EQ(watched.finished()->getError(), Error::Success);
+        EXPECT_TRUE(readFile(path) == content);
+        EXPECT_EQ(permissionsOf(path), wanted);
+    }
+    EXPECT_EQ(downloaded(), (Names{"new", "old"}));
+    disk->mend();
 }
 
 TEST_F(FaultTest, AFlippedStoredByteIsNoticed) {

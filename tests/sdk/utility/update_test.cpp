@@ -136,11 +136,14 @@ TEST_F(Update, OneBadFileInstallsNothing) {
 
 TEST_F(Update, AFailedInstallationIsUndone) {
     using enum FaultyDisk::Operation;
-    for (const auto operation : {Write, Rename}) {
-        disk->fail(operation, "installation/z last");
-        expectRefusal(Error::InputOutput);
-        disk->mend();
-    }
+    // The last file fails as it is written beside its old copy, or as it takes that one's place.
+    disk->fail(Write, "installation/.z last.");
+    expectRefusal(Error::InputOutput);
+    disk->mend();
+    disk->intercept([](FaultyDisk::Operation operation, const std::string& path, std::uint64_t) {
+        return operation != Rename || !path.ends_with("installation/z last");
+    });
+    expectRefusal(Error::InputOutput);
 }
 
 TEST_F(Update, IsGeneratedOnlyFromAFolderAndAKey) {
