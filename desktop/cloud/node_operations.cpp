@@ -104,9 +104,11 @@ void NodeOperations::move(const QStringList& nodes, const QString& newParentHand
 void NodeOperations::remove(const QStringList& nodes) {
     const auto current = std::make_shared<NodePtr>();
     const auto step = [this, sdk = manager.activeSdk(), current](Handle node, ActionListener* listener) {
-        sdk->getNode(node, manager.onFinish([=](const Action& found) {
+        sdk->getNode(node, manager.onFinish([=, this](const Action& found) {
             *current = found->getNode();
-            deleteByType(*sdk, node, *current, listener);
+            if (!*current || (*current)->getType() != NodeType::Secret)
+                return deleteByType(*sdk, node, *current, listener);
+            manager.editing.saveBeforeClosing(node, [=] { deleteByType(*sdk, node, *current, listener); });
         }));
     };
     const auto afterEach = [this, current](const Action&) {

@@ -48,8 +48,9 @@ corvane::ActionListener* SecretSpaces::thenShowOpen() {
 }
 
 void SecretSpaces::close(const QStringList& handles) {
-    const auto step = [](corvane::Handle space, corvane::ActionListener* listener) {
-        Manager::getSdk()->closeSecret(space, listener);
+    const auto step = [this](corvane::Handle space, corvane::ActionListener* listener) {
+        manager.editing.saveBeforeClosing(
+            space, [space, listener] { Manager::getSdk()->closeSecret(space, listener); });
     };
     const auto afterEach = [this](const Action&) {
         secretPictures::removeUnknown(manager);

@@ -1128,6 +1128,10 @@
         <source>The folder %1 is not being synchronized because one of its disks is not mounted</source>
         <translation>La carpeta %1 no se está sincronizando porque uno de sus discos no está montado</translation>
     </message>
+    <message>
+        <source>The changes that could not be uploaded are kept in %1</source>
+        <translation>Los cambios que no se pudieron subir se guardan en %1</translation>
+    </message>
 </context>
 <context>
     <name>CloudNavigator</name>

@@ -4,11 +4,11 @@
 #include "corvane/corvane.h"
 #include "corvane/file_names.h"
 #include "platform/private_folders.h"
+#include "sync/kept_edits.h"
 #include "sync/same_content.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QDirIterator>
 
 using corvane::Corvane;
 
@@ -176,24 +176,90 @@ void FileEditing::saveBeforeSignOut(std::function<void()> done) {
     editTimer.stop();
     pendingEdits.clear();
     emit manager.nextEditEventsChanged();
+    saveCopies(kept_edits::all(), [done = std::move(done)](const QStringList&) { done(); });
+}
 
-    QStringList copies;
-    for (QDirIterator found(platform::editedFilesFolder(), QDir::Files, QDirIterator::Subdirectories);
-         found.hasNext();)
-        copies << found.next();
+void FileEditing::saveBeforeClosing(corvane::Handle space, std::function<void()> done) {
+    const auto onFound = [this, done = std::move(done)](const Action& found) {
+        if (failed(found))
+            return done();
+        findCopiesIn(found->getNode()->getFilesystem(),
+                     [this, done](const QStringList& copies) { closeCopies(copies, done); });
+    };
+    Manager::getSdk()->getNode(space, manager.onFinish(onFound));
+}
+
+void FileEditing::closeCopies(const QStringList& copies, std::function<void()> done) {
+    saveCopies(copies, [this, copies, done = std::move(done)](const QStringList& unsaved) {
+        keepUnsaved(copies, unsaved);
+        done();
+    });
+    // Once the saves know where each copy came from. A tick would cancel their uploads.
+    for (const QString& copy : copies) {
+        editWatcher.removePath(copy);
+        editedFiles.erase(copy);
+        pendingEdits.erase(copy);
+    }
+    emit manager.nextEditEventsChanged();
+}
+
+/// A copy's folder is named after the cloud folder of its file, which is in the same filesystem.
+void FileEditing::findCopiesIn(uint64_t filesystem, std::function<void(const QStringList&)> found) {
+    struct Search {
+        qsizetype pending;
+        std::function<void(const QStringList&)> found;
+        QStringList inside = {};
+    };
+    const QStringList copies = kept_edits::all();
     if (copies.isEmpty())
-        return done();
-    const auto save = std::make_shared<SignOutSave>(SignOutSave{copies.size(), std::move(done)});
+        return found({});
+    const auto search = std::make_shared<Search>(Search{copies.size(), std::move(found)});
+    const auto checked = [search](const QString& copy, bool inside) {
+        if (inside)
+            search->inside << copy;
+        if (--search->pending == 0)
+            search->found(search->inside);
+    };
+    for (const QString& copy : copies) {
+        const auto folder = parseHandle(QFileInfo(copy).dir().dirName());
+        if (!folder) {
+            checked(copy, false);
+            continue;
+        }
+        Manager::getSdk()->getNode(*folder, manager.onFinish([=](const Action& node) {
+            checked(copy, !failed(node) && node->getNode()->getFilesystem() == filesystem);
+        }));
+    }
+}
+
+void FileEditing::keepUnsaved(const QStringList& copies, const QStringList& unsaved) {
+    const kept_edits::Outcome kept = kept_edits::moveToDocuments(unsaved);
+    if (!kept.folder.isEmpty())
+        emit manager.sendError(
+            CloudManager::tr("The changes that could not be uploaded are kept in %1").arg(kept.folder));
+    for (const QString& copy : copies) {
+        const QString folder = QFileInfo(copy).path();
+        if (QDir().rmdir(folder))
+            editWatcher.removePath(folder);
+    }
+}
+
+void FileEditing::saveCopies(const QStringList& copies, std::function<void(const QStringList&)> done) {
+    if (copies.isEmpty())
+        return done({});
+    const auto save = std::make_shared<CopySave>(CopySave{copies.size(), std::move(done)});
     for (const QString& copy : copies)
         saveCopy(copy, save);
 }
 
-void FileEditing::saveCopy(const QString& path, const std::shared_ptr<SignOutSave>& save) {
+void FileEditing::saveCopy(const QString& path, const std::shared_ptr<CopySave>& save) {
     const auto finish = [path, save](bool saved) {
         if (saved)
             QFile::remove(path);
+        else
+            save->unsaved << path;
         if (--save->pending == 0)
-            save->done();
+            save->done(save->unsaved);
     };
     const auto edited = editedFiles.find(path);
     // A copy of an earlier session or run is known by its name and its folder's, which is the cloud folder's.

@@ -35,6 +35,11 @@ public:
     /// runs `done`, once.
     void saveBeforeSignOut(std::function<void()> done);
 
+    /// Before a secret space is closed or deleted: saves the copies of its files as a sign-out does and
+    /// removes them all, moving a copy that could not be uploaded among the user's documents. Then runs
+    /// `done`, once.
+    void saveBeforeClosing(corvane::Handle space, std::function<void()> done);
+
     QStringList pendingNames() const;
     QString getNextDate() const { return nextEditEventDate; }
 
@@ -45,10 +50,11 @@ private:
         corvane::NodePtr file;
     };
 
-    /// The copies that a sign-out waits for.
-    struct SignOutSave {
+    /// The copies that a sign-out or a closing space waits for.
+    struct CopySave {
         qsizetype pending;
-        std::function<void()> done;
+        std::function<void(const QStringList& unsaved)> done;
+        QStringList unsaved = {};
     };
 
     void ask(const QString& path, const Origin& origin);
@@ -59,7 +65,12 @@ private:
                     std::function<void()> unknown = {});
     void cancelUpload(corvane::Corvane* sdk, int tag, std::function<void()> next);
     void upload(const QString& path, const Origin& origin, std::function<void(bool uploaded)> then = {});
-    void saveCopy(const QString& path, const std::shared_ptr<SignOutSave>& save);
+    void saveCopies(const QStringList& copies, std::function<void(const QStringList& unsaved)> done);
+    void saveCopy(const QString& path, const std::shared_ptr<CopySave>& save);
+    void findCopiesIn(uint64_t filesystem, std::function<void(const QStringList& copies)> found);
+    void closeCopies(const QStringList& copies, std::function<void()> done);
+    /// Moves the unsaved copies among the documents, and removes the folders that the copies leave empty.
+    void keepUnsaved(const QStringList& copies, const QStringList& unsaved);
     void saveAgainstCloud(const QString& path, const Origin& origin, const Action& versions,
                           std::function<void(bool saved)> finish);
     void announceNextDate();

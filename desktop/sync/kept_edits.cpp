@@ -22,11 +22,19 @@ QString freeName(const QDir& folder, const QString& name) {
 
 } // namespace
 
-Outcome moveToDocuments() {
+QStringList all() {
     QStringList copies;
     for (QDirIterator found(platform::editedFilesFolder(), QDir::Files, QDirIterator::Subdirectories);
          found.hasNext();)
         copies << found.next();
+    return copies;
+}
+
+Outcome moveToDocuments() {
+    return moveToDocuments(all());
+}
+
+Outcome moveToDocuments(const QStringList& copies) {
     if (copies.isEmpty())
         return {};
 

@@ -2,8 +2,8 @@
 
 #include <QStringList>
 
-/// The copies of files edited in place that are left when a sign-out empties the data folder: their changes
-/// may be nowhere else.
+/// The copies of files edited in place that are left when a sign-out empties the data folder, or when a
+/// secret space closes: their changes may be nowhere else.
 namespace kept_edits {
 
 struct Outcome {
@@ -11,7 +11,11 @@ struct Outcome {
     QStringList unmoved; ///< The copies that are still in the data folder.
 };
 
+/// Every copy in the data folder.
+QStringList all();
+
 /// Moves them, under their own names, into a new folder among the user's documents.
 Outcome moveToDocuments();
+Outcome moveToDocuments(const QStringList& copies);
 
 } // namespace kept_edits

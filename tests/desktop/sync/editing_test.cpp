@@ -165,5 +165,58 @@ TEST_F(Editing, ASaveOutlastsASessionThatTheServiceEndedAndIsUploadedAtTheNextSi
     EXPECT_FALSE(fs::exists(keptEdits));
 }
 
+TEST_F(Editing, ClosingOrDeletingASecretSpaceSavesAndRemovesTheCopiesOfItsFilesAlone) {
+    makeFile("ordinary.txt", "mine");
+    const fs::path ordinary = openForEditing("ordinary.txt", "File editing");
+    const Handle space = client.ok(&Corvane::createSecret, "Den", "open sesame")->getNodeHandle();
+    makeFile("letter.txt", "dear", makeFolder("Drafts", space));
+    makeFile("diary.txt", "monday", space);
+    const auto openSpace = [&] {
+        cloud().openSecret("Den", "open sesame");
+        window->doubleClick("Den");
+        expectShown({"Drafts", "diary.txt"});
+    };
+    const auto closeSpace = [&](const std::vector<fs::path>& copies) {
+        cloud().closeSecrets({toDecimal(space)});
+        const auto gone = [](const fs::path& copy) { return !fs::exists(copy); };
+        waitUntil([&] { return std::ranges::all_of(copies, gone); }, "the copies to go");
+        expectShown({});
+        for (const fs::path& copy : copies)
+            EXPECT_FALSE(fs::exists(copy.parent_path()));
+    };
+
+    openSpace();
+    const fs::path diary = openForEditing("diary.txt", "File editing");
+    window->doubleClick("Drafts");
+    const fs::path letter = openForEditing("letter.txt", "File editing");
+    std::ofstream(diary) << "tuesday";
+    waitForPending({"diary.txt"});
+    closeSpace({diary, letter});
+    EXPECT_EQ(cloudTree(space), (LocalTree{{"Drafts/letter.txt", "dear"}, {"diary.txt", "tuesday"}}));
+    EXPECT_EQ(cloud().getNextEditEvents(), QStringList());
+    EXPECT_FALSE(fs::exists(keptEdits));
+    std::ofstream(ordinary) << "still edited";
+    expectUploaded("ordinary.txt", "still edited");
+
+    openSpace();
+    openForEditing("diary.txt", "File editing");
+    std::ofstream(diary) << "unsent";
+    service.failCommand("UPLM", Error::QuotaExceeded);
+    closeSpace({diary});
+    window->waitForError("The changes that could not be uploaded are kept in " +
+                         toQString(keptEdits.native()));
+    const std::vector<fs::path> folders{fs::directory_iterator(keptEdits), {}};
+    ASSERT_EQ(folders.size(), 1U);
+    EXPECT_EQ(readTree(folders.front()), (LocalTree{{"diary.txt", "unsent"}}));
+    EXPECT_EQ(readFile(ordinary), "still edited");
+
+    openSpace();
+    openForEditing("diary.txt", "File editing");
+    cloud().deleteNodes({toDecimal(space)});
+    window->waitForMessage("Nodes deleted successfully");
+    EXPECT_FALSE(fs::exists(diary.parent_path()));
+    EXPECT_EQ(readFile(ordinary), "still edited");
+}
+
 } // namespace
 } // namespace corvane::test
