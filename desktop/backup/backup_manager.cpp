@@ -68,15 +68,17 @@ void BackupManager::onActionFinish(Action action) {
                             onSuccess(std::bind_front(&BackupManager::resumeBackups, this)));
         return;
     case ActionType::Backup:
-        // Files that could not be read still leave a snapshot to report on.
-        if (failed(action) && !action->getError().is(corvane::Error::InputOutput))
-            return showActionError(action);
-        reportRun(action);
+        leftSnapshot(action) ? reportRun(action) : showActionError(action);
         return checkShutdown(action);
     case ActionType::Upload:
     case ActionType::Download: return checkShutdown(action);
     default: return;
     }
+}
+
+// Files that could not be read still leave a snapshot to report on.
+bool BackupManager::leftSnapshot(const Action& run) {
+    return !failed(run) || run->getError().is(corvane::Error::InputOutput);
 }
 
 void BackupManager::resumeBackups(const Action& backups) {

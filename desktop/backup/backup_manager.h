@@ -125,6 +125,7 @@ private:
     void addRunsOfDay(const std::shared_ptr<DayListing>& listing, SnapshotType backup, const Action& runs);
     void showNextSnapshots(QList<SnapshotType> rows);
 
+    static bool leftSnapshot(const Action& run);
     void reportRun(const Action& run);
     void mailReport(const corvane::NodeData& snapshot, const QStringList& errorFiles);
     std::optional<QString> writeReport(const QString& name, const QString& folder, const QString& text,

@@ -29,13 +29,14 @@ bool BackupManager::isShutdownBackup(QString handle) {
 }
 
 void BackupManager::checkShutdown(const Action& transfer) {
-    const corvane::NodePtr node = transfer->getNode();
-    if (!node || !hasSession())
+    if (!hasSession())
         return;
     // Downloading a snapshot of a chosen backup is no run of it.
-    if (transfer->getType() == corvane::ActionType::Backup &&
+    const corvane::NodePtr node = transfer->getNode();
+    if (node && transfer->getType() == corvane::ActionType::Backup && leftSnapshot(transfer) &&
         isShutdownBackup(toDecimal(node->getParentHandle())))
         shutdownPending = true;
+    // Whatever the outcome: the last transfer may end cancelled or failed, without a node.
     if (shutdownPending)
         sdk->getTransfers(onSuccess(std::bind_front(&BackupManager::onTransfersForShutdown, this)));
 }

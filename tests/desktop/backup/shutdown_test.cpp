@@ -31,6 +31,17 @@ struct Shutdown : BackupPageTest {
         EXPECT_TRUE(alerts->isEmpty());
     }
 
+    /// A chosen backup runs, with the switch on, while an upload waits for the service.
+    void runBesideASlowUpload() {
+        toggleMainSwitch();
+        chooseBackup();
+        service.addFault({.kind = service::Fault::Kind::Delay, .endpoint = "upload", .delay = patience});
+        Manager::getSdk()->upload(local.write("slow.bin", noise(5000)), client.root());
+        ASSERT_TRUE(service.waitForCount("upload", 1));
+        run();
+        expectNoAlert();
+    }
+
     std::optional<QSignalSpy> alerts;
 };
 
@@ -67,19 +78,21 @@ TEST_F(Shutdown, CountsDownCanBeCancelledAndOtherwisePowersOff) {
 }
 
 TEST_F(Shutdown, WaitsForTheOtherTransfers) {
-    toggleMainSwitch();
-    chooseBackup();
-    service.addFault({.kind = service::Fault::Kind::Delay, .endpoint = "upload", .delay = patience});
-    Manager::getSdk()->upload(local.write("slow.bin", noise(5000)), client.root());
-    ASSERT_TRUE(service.waitForCount("upload", 1));
-    run();
-    expectNoAlert();
+    runBesideASlowUpload();
 
     window->quickWindow().hide();
     service.clearFaults();
     waitUntil([&] { return window->quickWindow().isVisible(); });
     window->click("popupAccept");
     EXPECT_EQ(desktop.powerOffs, 1);
+}
+
+TEST_F(Shutdown, AlsoWhenTheLastTransferIsCancelled) {
+    runBesideASlowUpload();
+
+    Manager::getSdk()->cancelTransfers();
+    window->waitFor("Shutdown computer");
+    EXPECT_EQ(alerts->size(), 1);
 }
 
 } // namespace
