@@ -96,6 +96,8 @@ void StreamingChannel::cancel() {
 
 void StreamingChannel::requestUrl(const MutableActionData& action) {
     LOG_DEBUG("[stchan][{}] Requesting a fresh download URL", action.getId());
+    if (!action.getLink())
+        knownSize = action.getSize();
     const auto request = std::make_shared<MutableActionData>(ActionType::Download);
     request->setNodeHandle(action.getNodeHandle());
     request->setNumber(action.getNumber());
@@ -121,6 +123,10 @@ void StreamingChannel::checkKey(const Action& answer) {
 void StreamingChannel::takeUrl(const Action& answer, bool keyFits) {
     if (!keyFits)
         return failReadsWithoutUrl(Error::Cryptographic);
+    // The service's word on the size must not take a read, or what it holds, past the file that this
+    // client knows.
+    if (knownSize)
+        answer->setSize(std::min(answer->getSize(), *knownSize));
     source = answer;
     hasUrl = true;
     for (const ReadPtr& read : std::exchange(readsWithoutUrl, {}))

@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 
 namespace corvane {
 
@@ -59,6 +60,7 @@ private:
 
     Action source;       ///< The service's answer about the file: address, size, scheme and attributes.
     bool hasUrl = false; ///< False again after a failed block, since the address may have expired.
+    std::optional<uint64_t> knownSize; ///< The size in the cloud model; none for a file reached by a link.
     std::vector<ReadPtr> readsWithoutUrl;
     std::map<uint64_t, Fetch> fetches; ///< By block index.
     std::deque<uint64_t> queuedFetches;
