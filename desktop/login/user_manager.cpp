@@ -12,7 +12,7 @@ UserType UserManager::getUser() {
 
 void UserManager::clear() {
     user = {};
-    QFile::remove(qrPath());
+    endEnrolment();
 }
 
 void UserManager::getUserInfo() {
@@ -110,8 +110,11 @@ void UserManager::switch2fa(bool enabled, const QString& codeText) {
     const auto code = parseInt(codeText);
     if (!code)
         return emit sendError(tr("Invalid code"));
-    auto* const listener = onSuccess([this, enabled](const Action&) {
-        QFile::remove(qrPath());
+    auto* const listener = onFinish([this, enabled](const Action& action) {
+        // A refused code ends the enrolment too: another starts with a new secret.
+        endEnrolment();
+        if (failed(action))
+            return showActionError(action);
         user.mfauth = enabled;
         emit sendMessage(enabled ? tr("Two-factor authentication enabled")
                                  : tr("Two-factor authentication disabled"));
@@ -121,6 +124,10 @@ void UserManager::switch2fa(bool enabled, const QString& codeText) {
         sdk->enable2fa(*code, listener);
     else
         sdk->disable2fa(*code, listener);
+}
+
+void UserManager::endEnrolment() {
+    QFile::remove(qrPath());
 }
 
 QString UserManager::qrPath() {

@@ -17,6 +17,8 @@ public:
     Q_INVOKABLE void generate2faUrl();
     Q_INVOKABLE void enable2fa(QString codeStr);
     Q_INVOKABLE void disable2fa(QString codeStr);
+    /// Removes the QR code once the page no longer shows it, whether or not a code was sent.
+    Q_INVOKABLE void endEnrolment();
     Q_INVOKABLE void getClientCode(QString firstName, QString lastName, QString email);
     /// Creates the client's account and makes the user a member of it.
     Q_INVOKABLE void createClient(QString firstName, QString lastName, QString email, QString password,
@@ -25,7 +27,8 @@ public:
 
 signals:
     void userInfoLoaded();
-    /// `qrPath` is a local SVG file, deleted once the enrolment is complete.
+    /// `qrPath` is a local SVG file that holds the secret: it goes with `endEnrolment` or the answer to a
+    /// code.
     void mfaCreated(QString url, QString qrPath);
     void toggleMfa(bool hasMfa);
     void accountPermissionsLoaded();

@@ -30,6 +30,7 @@ CorvaneDrawer {
         link.clear()
         code.clear()
         qrCode.source = ""
+        userManager.endEnrolment()
     }
 
     ColumnLayout {

@@ -1,4 +1,5 @@
 #include "desktop/account/account_test.h"
+#include "platform/private_folders.h"
 #include "shell/utils.h"
 #include "support/authenticator.h"
 #include "support/command.h"
@@ -61,10 +62,15 @@ TEST_F(SettingsPage, ThePasswordChangesOnlyWhenBothFieldsHoldIt) {
 TEST_F(SettingsPage, TheSecondFactorIsEnrolledFromTheQrCodeOnTheScreen) {
     constexpr int codePeriod = 30;
     service.setTime(service.time());
-    const std::string abandoned = startEnrolment();
-    enterCode(authenticatorCode(abandoned, service.time() + 10 * codePeriod));
+    const QString qrCode = platform::dataFolder() + "/qr.svg";
+    startEnrolment();
+    window->press(Qt::Key_Escape);
+    waitUntil([&] { return !QFile::exists(qrCode); }, "the abandoned QR code to go");
+    const std::string refused = startEnrolment();
+    enterCode(authenticatorCode(refused, service.time() + 10 * codePeriod));
     waitForRefusal();
     window->waitFor("Two-Factor Authentication disabled");
+    EXPECT_FALSE(QFile::exists(qrCode));
 
     const std::string url = startEnrolment();
     enterCode(authenticatorCode(url, service.time()));

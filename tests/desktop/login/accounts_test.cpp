@@ -71,15 +71,35 @@ TEST_F(Accounts, AClientIsSignedUpBesideTheUsersSession) {
     newClient().ok(&Corvane::login, email.toStdString(), "Marsden 1882!");
 }
 
-TEST_F(Accounts, TheEnrolmentsSecretIsPrivateAndGoesOnceItIsUsed) {
+TEST_F(Accounts, TheEnrolmentsSecretIsPrivateAndGoesWhenTheEnrolmentEnds) {
     namespace fs = std::filesystem;
-    const auto enrolment = signalAfter(user(), &UserManager::mfaCreated, [&] { user().generate2faUrl(); });
-    const std::string qrPath = enrolment[1].toString().toStdString();
-    EXPECT_EQ(fs::status(qrPath).permissions(), fs::perms::owner_read | fs::perms::owner_write);
-
-    user().enable2fa(toQString(authenticatorCode(enrolment[0].toString().toStdString(), service.time())));
-    window->waitForMessage("Two-factor authentication enabled");
-    EXPECT_FALSE(fs::exists(qrPath));
+    constexpr int codePeriod = 30;
+    service.setTime(service.time());
+    const auto codeAt = [&](const QList<QVariant>& enrolment, int64_t time) {
+        return toQString(authenticatorCode(enrolment[0].toString().toStdString(), time));
+    };
+    const std::vector<std::pair<const char*, std::function<void(const QList<QVariant>&)>>> endings{
+        {"abandoned", [&](const auto&) { user().endEnrolment(); }},
+        {"refused",
+         [&](const auto& enrolment) {
+             user().enable2fa(codeAt(enrolment, service.time() + 10 * codePeriod));
+             window->waitForError("");
+         }},
+        {"used",
+         [&](const auto& enrolment) {
+             user().enable2fa(codeAt(enrolment, service.time()));
+             window->waitForMessage("Two-factor authentication enabled");
+         }},
+    };
+    for (const auto& [name, end] : endings) {
+        SCOPED_TRACE(name);
+        const auto enrolment =
+            signalAfter(user(), &UserManager::mfaCreated, [&] { user().generate2faUrl(); });
+        const std::string qrPath = enrolment[1].toString().toStdString();
+        EXPECT_EQ(fs::status(qrPath).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+        end(enrolment);
+        EXPECT_FALSE(fs::exists(qrPath));
+    }
 }
 
 } // namespace
