@@ -6,6 +6,7 @@
 #include "corvane/corvane.h"
 #include "shell/application.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 using corvane::EventType;

@@ -4,6 +4,10 @@
 #include "corvane/corvane.h"
 #include "platform/private_folders.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 using corvane::Handle;
 
 namespace {

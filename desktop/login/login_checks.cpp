@@ -4,6 +4,11 @@
 #include "platform/private_folders.h"
 #include "shell/version.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+
 // What is done regularly while a user is signed in, and the updates and crash reports.
 
 namespace {

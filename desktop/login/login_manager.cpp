@@ -7,6 +7,8 @@
 #include "shell/utils.h"
 #include "shell/version.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QSslSocket>
 
 namespace {

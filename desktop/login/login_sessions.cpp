@@ -4,6 +4,8 @@
 #include "shell/settings.h"
 #include "sync/kept_edits.h"
 
+#include <QRegularExpression>
+
 // Signing in, resuming the stored session, and signing out.
 
 using corvane::Error;

@@ -6,6 +6,8 @@
 #include "shell/application.h"
 #include "shell/qr_code.h"
 
+#include <QFile>
+
 UserType UserManager::getUser() {
     return user;
 }

@@ -5,6 +5,8 @@
 #include "shell/qml_types.h"
 #include "shell/version.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>

@@ -2,6 +2,8 @@
 
 #include "shell/sdk_calls.h"
 
+#include <QObject>
+
 class CloudManager;
 
 namespace corvane {

@@ -3,6 +3,10 @@
 #include "cloud/picture_cache.h"
 #include "corvane/corvane.h"
 
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 
 namespace {

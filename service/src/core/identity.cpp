@@ -6,6 +6,7 @@
 #include <openssl/x509v3.h>
 
 #include <fstream>
+#include <functional>
 #include <map>
 
 namespace corvane::service {

@@ -7,6 +7,7 @@
 #include "data/mutable_node_data.h"
 
 #include <atomic>
+#include <utility>
 
 namespace corvane {
 namespace {

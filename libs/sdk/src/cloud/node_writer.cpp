@@ -3,6 +3,8 @@
 #include "corvane/log.h"
 #include "data/mutable_node_data.h"
 
+#include <utility>
+
 namespace corvane {
 namespace {
 

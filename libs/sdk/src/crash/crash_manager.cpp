@@ -6,7 +6,13 @@
 
 #include <spdlog/spdlog.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <mutex>
 #include <semaphore>
+#include <thread>
 
 namespace corvane {
 namespace {
