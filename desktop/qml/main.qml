@@ -109,7 +109,7 @@ ApplicationWindow {
     LoginManager {
         id: loginManager
 
-        onLoggedInChanged: loggedIn ? window.enterAccount() : window.leaveAccount()
+        onLoggedInChanged: loginManager.loggedIn ? window.enterAccount() : window.leaveAccount()
         onSendPingStatus: timestamp => corvaneHeader.pLastPing = timestamp
     }
 
@@ -119,7 +119,7 @@ ApplicationWindow {
         onSendError: error => window.sendError(error)
         onSendMessage: message => window.sendMessage(message)
         onContactsChanged: contactManager.getContacts()
-        onAccountInfoLoaded: window.pAccount = getAccount()
+        onAccountInfoLoaded: window.pAccount = accountManager.getAccount()
     }
 
     BackupManager {
@@ -148,8 +148,8 @@ ApplicationWindow {
 
         onSendError: error => window.sendError(error)
         onSendMessage: message => window.sendMessage(message)
-        onUserInfoLoaded: window.pUser = getUser()
-        onToggleMfa: window.pUser = getUser()
+        onUserInfoLoaded: window.pUser = userManager.getUser()
+        onToggleMfa: window.pUser = userManager.getUser()
     }
 
     CloudManager {
@@ -168,7 +168,8 @@ ApplicationWindow {
         onSendError: error => window.sendError(error)
         onSendMessage: message => window.sendMessage(message)
         onSetLoaderText: text => loader.changeLoaderText(text)
-        onReloadContacts: window.pContacts = Constants.rows(getContactsCount(), i => getContact(i))
+        onReloadContacts: window.pContacts = Constants.rows(contactManager.getContactsCount(),
+                                                            i => contactManager.getContact(i))
     }
 
     // Pages
