@@ -36,7 +36,8 @@ inline void require(bool condition, Code otherwise) {
 /// The value of an optional that must not be empty.
 template <class Holder>
 auto required(Holder holder, Code otherwise) {
-    require(static_cast<bool>(holder), otherwise);
+    if (!holder)
+        throw Refusal{otherwise};
     return std::move(*holder);
 }
 
