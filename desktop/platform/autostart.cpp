@@ -17,7 +17,7 @@ QString execArgument(QString argument) {
 }
 
 QString commandLine() {
-    const QString program = execArgument(QCoreApplication::applicationFilePath());
+    QString program = execArgument(QCoreApplication::applicationFilePath());
     const QString deployment = qEnvironmentVariable("CORVANE_DEPLOYMENT");
     if (deployment.isEmpty())
         return program;

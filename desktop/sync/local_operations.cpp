@@ -38,7 +38,7 @@ QString unless(bool succeeded, const QString& failure) {
 
 /// A link to a folder is copied as a link, since it may lead back into the tree.
 QString copyEntry(const QFileInfo& source, const QString& copy, const std::atomic<bool>& stopping) {
-    const QString failure = CloudManager::tr("Copy failed");
+    QString failure = CloudManager::tr("Copy failed");
     if (!source.isDir())
         return unless(QFile::copy(source.filePath(), copy), failure);
     if (source.isSymLink())

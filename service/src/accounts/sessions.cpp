@@ -25,7 +25,7 @@ std::optional<Caller> callerOfSession(Database& database, std::uint64_t id) {
 User userWithPassword(Call& call, const LoginMessage& message) {
     const std::string email = addressIn(message.email());
     const auto handle = findUser(call.database, email);
-    const User user = handle ? loadUser(call.database, *handle) : User{};
+    User user = handle ? loadUser(call.database, *handle) : User{};
     call.context.throttle.judge("password " + email, call.now,
                                 equalSecrets(user.authDigest, digest(bytesOf(message.auth()))),
                                 Code::NotFound);

@@ -59,8 +59,11 @@ void NodeImport::decryptChunk(std::span<const EncryptedNodePtr> received, const 
     chunk.reserve(received.size());
     for (const auto& node : received) {
         auto parent = findIn(known, node->getParentHandle());
-        if (!parent && (parent = findIn(found, node->getParentHandle())))
-            known[parent->getHandle()] = parent;
+        if (!parent) {
+            parent = findIn(found, node->getParentHandle());
+            if (parent)
+                known[parent->getHandle()] = parent;
+        }
         if (!parent && !node->isRoot()) {
             LOG_DEBUG("Parent node not found in addNode {}", node->getParentHandle());
             continue;
