@@ -12,17 +12,6 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-enum Code {
-    Success,
-    NotFound,
-    Forbidden,
-    SessionNotValid,
-    WrongParameters = 5,
-    Expired,
-    AlreadyExists,
-    TooManyAttempts = 12
-};
-
 constexpr int forbiddenStatus = 403;
 constexpr int day = 24 * 60 * 60;
 
@@ -54,7 +43,7 @@ struct ServiceAccountsTest : testing::Test {
 
 TEST_F(ServiceAccountsTest, ARefusedSignUpChangesNothing) {
     using Damage = void (*)(CreateAccountMessageT&);
-    const std::vector<std::pair<Damage, Code>> cases = {
+    const std::vector<std::pair<Damage, ServiceCode>> cases = {
         {[](auto& message) { ++message.pin; }, Forbidden},
         {[](auto& message) { message.registrationId = "made up"; }, NotFound},
         {[](auto& message) { message.email = "unverified@example.org"; }, NotFound},

@@ -25,16 +25,6 @@ public:
         Folder,
         Device = 40
     };
-    enum Code {
-        Success,
-        NotFound,
-        Forbidden,
-        SessionNotValid,
-        WrongParameters = 5,
-        Expired,
-        QuotaExceeded = 13,
-        Loop = 17
-    };
     static constexpr std::size_t blockSize = 1 << 20;
 
     static NodeMessageT node(std::int8_t type, std::string_view name);
@@ -66,7 +56,6 @@ public:
 /// A service with one account.
 class DriveTest : public testing::Test {
 protected:
-    using enum DriveClient::Code;
     using enum DriveClient::Type;
     using Handle = DriveClient::Handle;
     static constexpr const char* email = "ada@example.com";

@@ -12,6 +12,20 @@ class Client;
 
 namespace corvane::test {
 
+/// The service's answers, written out here so that a change of its numbers shows.
+enum ServiceCode {
+    Success,
+    NotFound,
+    Forbidden,
+    SessionNotValid,
+    WrongParameters = 5,
+    Expired,
+    AlreadyExists,
+    TooManyAttempts = 12,
+    QuotaExceeded,
+    Loop = 17
+};
+
 /// Speaks to the service without the SDK. The keys that it stores there are plain marks, which the service
 /// cannot tell from real ones.
 class PlainClient {
