@@ -12,7 +12,7 @@ namespace {
 constexpr auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
 
 QString folderBelowRoot(const QString& name) {
-    const QString path = privateRoot() + '/' + name;
+    QString path = privateRoot() + '/' + name;
     QDir().mkpath(path);
     return path;
 }
@@ -20,7 +20,7 @@ QString folderBelowRoot(const QString& name) {
 } // namespace
 
 QString privateRoot() {
-    const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/Corvane";
+    QString path = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/Corvane";
     QDir().mkpath(path);
     QFile::setPermissions(path, ownerOnly | QFile::ExeOwner);
     return path;

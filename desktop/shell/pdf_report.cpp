@@ -17,7 +17,6 @@ constexpr double pointsPerInch = 72;
 constexpr double pageWidth = 595.28;
 constexpr double margin = 40;
 constexpr double rightEdge = pageWidth - margin;
-constexpr double textWidth = rightEdge - margin;
 constexpr double headLeft = 120;
 constexpr double valueLeft = 160;
 constexpr double columnGap = 8;

@@ -109,7 +109,7 @@ void noticeCredentials(Call& call, const NoticeCredentialsMessage&, NoticeCreden
 } // namespace
 
 std::string mailPin(Call& call, PinPurpose purpose, const std::string& email, const std::string& recipient) {
-    const std::string id = randomToken();
+    std::string id = randomToken();
     const auto pin = lowestPin + randomBelow(sixDigits - lowestPin);
     call.database.run("INSERT INTO pins VALUES (?, ?, ?, ?, ?)", id, purpose, email, pin,
                       call.now + pinSeconds);
