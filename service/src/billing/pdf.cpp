@@ -22,6 +22,8 @@ std::string pdfString(const std::string& text) {
 } // namespace
 
 Bytes makePdf(const std::vector<std::string>& lines) {
+    constexpr std::string_view page = "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 5 0 R "
+                                      "/Resources << /Font << /F1 4 0 R >> >> >>";
     std::string content = "BT /F1 12 Tf 18 TL 72 770 Td\n";
     for (const std::string& line : lines)
         content += pdfString(line) + " Tj T*\n";
@@ -30,8 +32,7 @@ Bytes makePdf(const std::vector<std::string>& lines) {
     const std::vector<std::string> objects = {
         "<< /Type /Catalog /Pages 2 0 R >>",
         "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 5 0 R /Resources << /Font << /F1 4 0 "
-        "R >> >> >>",
+        std::string(page),
         "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>",
         fmt::format("<< /Length {} >>\nstream\n{}\nendstream", content.size(), content),
     };

@@ -3,6 +3,7 @@
 #include "corvane/node_data.h"
 
 #include <algorithm>
+#include <compare>
 
 namespace corvane {
 namespace {
@@ -48,7 +49,7 @@ Order naturalOrder(std::string_view first, std::string_view second) {
     while (!first.empty() && !second.empty()) {
         if (isDigit(first.front()) && isDigit(second.front())) {
             const auto compare = matched == '.' ? compareFractions : compareIntegers;
-            if (const auto order = compare(takeDigits(first), takeDigits(second)); order != 0)
+            if (const auto order = compare(takeDigits(first), takeDigits(second)); std::is_neq(order))
                 return order;
             matched = 0;
             continue;
@@ -56,7 +57,7 @@ Order naturalOrder(std::string_view first, std::string_view second) {
         // Signed, so that all that is not ASCII comes first.
         matched = foldCase(first.front());
         const auto order = static_cast<int8_t>(matched) <=> static_cast<int8_t>(foldCase(second.front()));
-        if (order != 0)
+        if (std::is_neq(order))
             return order;
         first = matched == ' ' ? withoutLeading(' ', first) : first.substr(1);
         second = matched == ' ' ? withoutLeading(' ', second) : second.substr(1);
@@ -107,9 +108,9 @@ bool precedes(const NodeData& first, const NodeData& second, KeyComparison compa
     if (first.isFile() != second.isFile())
         return second.isFile();
     auto order = compare(first, second);
-    if (order == 0)
+    if (std::is_eq(order))
         order = first.getHandle() <=> second.getHandle();
-    return reversed ? order > 0 : order < 0;
+    return reversed ? std::is_gt(order) : std::is_lt(order);
 }
 
 bool isMoreCurrent(const NodeData& node, const NodeData& other) {
@@ -130,7 +131,7 @@ void sortNodes(NodeList& nodes, SortOrder order) {
 
 int compareNatural(std::string_view first, std::string_view second) {
     const auto order = naturalOrder(first, second);
-    return (order > 0) - (order < 0);
+    return int{std::is_gt(order)} - int{std::is_lt(order)};
 }
 
 NodesByName currentNodesByName(const NodeList& siblings) {

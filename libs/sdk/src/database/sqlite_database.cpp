@@ -54,6 +54,7 @@ std::string createStatements(const DatabaseRecord& description) {
     const auto table = description.getTableName();
     const auto names = description.getColumnNames();
     std::vector<std::string> columns;
+    columns.reserve(names.size());
     for (int column = 0; column < description.getColumnCount(); ++column)
         columns.push_back(fmt::format("{} {}{}", names[column],
                                       typeName(description.getColumnTypes()[column]),

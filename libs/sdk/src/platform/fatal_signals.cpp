@@ -32,6 +32,8 @@ std::array<CodeAddress, FatalError::mostFrames> frames;
 sigjmp_buf afterWalk;
 volatile std::sig_atomic_t isWalking = false;
 
+// The register holds the address at which the program failed.
+// NOLINTBEGIN(performance-no-int-to-ptr)
 void* programCounter(const ucontext_t& context) {
 #if defined(__aarch64__)
     return reinterpret_cast<void*>(context.uc_mcontext.pc);
@@ -39,6 +41,7 @@ void* programCounter(const ucontext_t& context) {
     return reinterpret_cast<void*>(context.uc_mcontext.gregs[REG_RIP]);
 #endif
 }
+// NOLINTEND(performance-no-int-to-ptr)
 
 CodeAddress locate(void* address) {
     const auto absolute = reinterpret_cast<std::uintptr_t>(address);
@@ -141,6 +144,6 @@ void catchFatalErrors(FatalErrorHandler handler) {
 } // namespace corvane
 
 /// Takes the place of the runtime's own, which aborts without a trace of the reason.
-extern "C" void __cxa_pure_virtual() {
+extern "C" void __cxa_pure_virtual() { // NOLINT(bugprone-reserved-identifier)
     corvane::giveUp("Pure virtual function call");
 }
