@@ -4,7 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include <deque>
 #include <future>
+#include <latch>
 #include <thread>
 
 namespace corvane {
@@ -152,6 +154,31 @@ TEST_F(CallbackDispatcherTest, DisablingWhileTheSdkReportsCallsNobodyOnItsThread
     }
     EXPECT_THAT(deliver(), IsEmpty());
     EXPECT_EQ(client.holds, 0);
+}
+
+// Each listener, called on its own SDK's thread, starts an action of the other SDK object.
+TEST(CallbackDispatchers, ListenersMayStartActionsOfEachOtherAtOnce) {
+    std::array<CallbackDispatcher, 2> dispatchers{CallbackDispatcher(nullptr), CallbackDispatcher(nullptr)};
+    std::latch bothCalled(2);
+    std::array<Counted<ActionListener>, 2> started;
+    std::deque<Counted<ActionListener>> finishing;
+    for (std::size_t index : {0, 1}) {
+        CallbackDispatcher& other = dispatchers.at(1 - index);
+        finishing.emplace_back([&, index](const Action&) {
+            bothCalled.arrive_and_wait();
+            other.createAction(ActionType::Ping, &started.at(index));
+        });
+    }
+    {
+        std::vector<std::jthread> sdks;
+        for (std::size_t index : {0, 1}) {
+            sdks.emplace_back([&, index] {
+                CallbackDispatcher& own = dispatchers.at(index);
+                own.onActionFinish(own.createAction(ActionType::Ping, &finishing.at(index)));
+            });
+        }
+    }
+    EXPECT_EQ(started[0].holds + started[1].holds, 2);
 }
 
 } // namespace

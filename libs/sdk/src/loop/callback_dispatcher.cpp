@@ -74,18 +74,30 @@ public:
         actionListeners.extract(sequenceNumber);
     }
 
+    /// Under `mutex`: the listeners of new actions join the others.
+    void adoptNewListeners() {
+        const std::lock_guard lock(newListenersMutex);
+        actionListeners.merge(newListeners);
+    }
+
     void deliverEvent(const std::shared_ptr<EventData>& event) {
         eventListeners.forEach([&](EventListener& listener) { listener.onEvent(event); });
     }
 
     std::recursive_mutex mutex; ///< Guards all of this, and is held while listeners are called.
     std::map<int32_t, Held<ActionListener>> actionListeners; ///< By sequence number.
+
+    // A listener may start an action of another SDK object, whose own listeners may start one here: were
+    // `mutex` taken for that, two delivering threads could each wait for the other's.
+    std::mutex newListenersMutex; ///< Held for nothing else.
+    std::map<int32_t, Held<ActionListener>> newListeners;
     ListenerSet<ActionListener> globalListeners;
     ListenerSet<EventListener> eventListeners;
 
 private:
     template <auto callback>
     void callOwnListener(int32_t sequenceNumber, const std::shared_ptr<ActionData>& action) {
+        adoptNewListeners();
         if (const auto own = actionListeners.find(sequenceNumber); own != actionListeners.end())
             std::invoke(callback, *own->second, action);
     }
@@ -115,8 +127,8 @@ std::shared_ptr<MutableActionData> CallbackDispatcher::createAction(ActionType t
     auto action = std::make_shared<MutableActionData>(type);
     action->setSequenceNumber(++lastSequenceNumber);
     if (listener) {
-        const std::lock_guard lock(registry->mutex);
-        registry->actionListeners.emplace(action->getSequenceNumber(), hold(listener));
+        const std::lock_guard lock(registry->newListenersMutex);
+        registry->newListeners.emplace(action->getSequenceNumber(), hold(listener));
     }
     return action;
 }
@@ -133,6 +145,7 @@ void CallbackDispatcher::addListener(ActionListener* listener) {
 
 void CallbackDispatcher::removeActionListener(ActionListener* listener) {
     const std::lock_guard lock(registry->mutex);
+    registry->adoptNewListeners();
     std::vector<Held<ActionListener>> releasedLast;
     for (auto& [sequenceNumber, held] : registry->actionListeners) {
         if (held.get() == listener)
@@ -155,6 +168,7 @@ void CallbackDispatcher::removeEventListener(EventListener* listener) {
 void CallbackDispatcher::disable() {
     // The listeners go first: none of them may be called on the SDK's thread after the switch.
     const std::lock_guard lock(registry->mutex);
+    registry->adoptNewListeners();
     std::exchange(registry->globalListeners, {});
     std::exchange(registry->actionListeners, {});
     std::exchange(registry->eventListeners, {});
