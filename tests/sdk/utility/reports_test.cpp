@@ -138,9 +138,13 @@ TEST_F(Crash, TheRuntimeGivesItsReason) {
 
 TEST_F(Crash, IsReportedFromAWreckedThread) {
     EXPECT_EXIT((enableHandler(), overflowStack(0)), KilledBySignal(SIGSEGV), "\\[bt] 50 sdk_utility_test");
+    EXPECT_EXIT((enableHandler(), crashInsideTheLog()), KilledBySignal(SIGSEGV), "\\[bt] 1 sdk_utility_test");
+#ifdef __SANITIZE_THREAD__
+    GTEST_SKIP()
+        << "The sanitizer blocks every signal in a handler, so the walk's own fault there ends the process";
+#endif
     EXPECT_EXIT((enableHandler(), reinterpret_cast<void (*)()>(nowhere)()), KilledBySignal(SIGSEGV),
                 "\\[bt] 1 Unknown \\[0x10]");
-    EXPECT_EXIT((enableHandler(), crashInsideTheLog()), KilledBySignal(SIGSEGV), "\\[bt] 1 sdk_utility_test");
 }
 
 TEST_F(Crash, EndsTheProcessWhateverTheCallback) {
