@@ -55,3 +55,22 @@ set(CORVANE_STANDARD_HEADERS
     <algorithm> <array> <atomic> <chrono> <condition_variable> <deque> <filesystem> <functional> <future>
     <map> <memory> <mutex> <optional> <set> <span> <string> <thread> <unordered_map> <unordered_set>
     <variant> <vector>)
+
+# Has a program built with a sanitizer tell it what it must know of the libraries built without one; with QT,
+# also where Qt hands work between threads.
+function(corvane_sanitizer_notes target)
+    cmake_parse_arguments(PARSE_ARGV 1 notes QT "" "")
+    if(NOT CORVANE_SANITIZE)
+        return()
+    endif()
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/sanitizers.cpp)
+    if(notes_QT AND CORVANE_SANITIZE MATCHES thread)
+        target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/qt_hand_overs.cpp)
+        foreach(symbol
+                _ZN11QThreadPool5startEP9QRunnablei _ZN11QThreadPool5startESt8functionIFvvEEi
+                _ZN11QThreadPool11waitForDoneEi _ZNK20QFutureInterfaceBase6derefTEv
+                _ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv)
+            target_link_options(${target} PRIVATE -Wl,--wrap=${symbol})
+        endforeach()
+    endif()
+endfunction()

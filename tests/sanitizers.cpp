@@ -1,4 +1,5 @@
-// What the sanitizers must be told about the system's libraries, which are built without them.
+// What the sanitizers must be told about the system's libraries, which are built without them. Every program
+// built with a sanitizer links it.
 
 #ifdef __SANITIZE_THREAD__
 
@@ -14,8 +15,20 @@
 extern "C" const char* __tsan_default_suppressions() {
     return "called_from_lib:libcpp-httplib.so\n"
            "called_from_lib:libcrypto.so\n"
+           // Qt and the GLib loop under it hand their own memory between their threads in the same way.
+           "called_from_lib:libQt6Core.so\n"
+           "called_from_lib:libQt6DBus.so\n"
+           "called_from_lib:libQt6Gui.so\n"
+           "called_from_lib:libQt6Qml.so\n"
+           "called_from_lib:libQt6Quick.so\n"
+           "called_from_lib:libQt6QuickTemplates2.so\n"
+           "called_from_lib:libQt6Widgets.so\n"
+           "called_from_lib:libglib-2.0.so\n"
            // The HTTP threads share TLS sessions, which the last user frees: OpenSSL counts them atomically.
-           "race:^SSL_SESSION_free$\n";
+           "race:^SSL_SESSION_free$\n"
+           // Without TZ, the C library copies the zone's name afresh whenever a local time is asked for,
+           // under a lock of its own.
+           "race:^tzset_internal$\n";
 }
 
 /// libuv closes descriptors by a bare system call. The sanitizer would miss that, and take the next file that
