@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdarg>
 #include <dlfcn.h>
+#include <sched.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -46,6 +47,26 @@ extern "C" [[gnu::no_sanitize("thread")]] long syscall(long number, ...) noexcep
     static const auto original = reinterpret_cast<decltype(&syscall)>(dlsym(RTLD_NEXT, "syscall"));
     const auto [first, second, third, fourth, fifth, sixth] = arguments;
     return original(number, first, second, third, fourth, fifth, sixth);
+}
+
+/// Qt starts a process from a child that shares the parent's memory until it runs the program. The sanitizer
+/// takes every child for a fork and marks the process as forked, in the memory they share, so the parent
+/// would be refused any further thread. Such a child goes straight to the C library.
+extern "C" [[gnu::no_sanitize("thread")]] int clone(int (*function)(void*), void* stack, int flags,
+                                                    void* argument, ...) noexcept {
+    va_list list;
+    va_start(list, argument);
+    auto* const parentThread = va_arg(list, pid_t*);
+    auto* const threadStorage = va_arg(list, void*);
+    auto* const childThread = va_arg(list, pid_t*);
+    va_end(list);
+
+    using Clone = int (*)(int (*)(void*), void*, int, void*, ...);
+    static const auto sanitized = reinterpret_cast<Clone>(dlsym(RTLD_NEXT, "clone"));
+    static const auto plain =
+        reinterpret_cast<Clone>(dlsym(dlopen("libc.so.6", RTLD_NOW | RTLD_NOLOAD), "clone"));
+    const Clone original = (flags & CLONE_VM) ? plain : sanitized;
+    return original(function, stack, flags, argument, parentThread, threadStorage, childThread);
 }
 
 #endif
