@@ -158,10 +158,11 @@ TEST_F(CallbackDispatcherTest, DisablingWhileTheSdkReportsCallsNobodyOnItsThread
 
 // Each listener, called on its own SDK's thread, starts an action of the other SDK object.
 TEST(CallbackDispatchers, ListenersMayStartActionsOfEachOtherAtOnce) {
-    std::array<CallbackDispatcher, 2> dispatchers{CallbackDispatcher(nullptr), CallbackDispatcher(nullptr)};
-    std::latch bothCalled(2);
+    // The listeners belong to the client, so they outlive the dispatchers that still hold them.
     std::array<Counted<ActionListener>, 2> started;
     std::deque<Counted<ActionListener>> finishing;
+    std::array<CallbackDispatcher, 2> dispatchers{CallbackDispatcher(nullptr), CallbackDispatcher(nullptr)};
+    std::latch bothCalled(2);
     for (std::size_t index : {0, 1}) {
         CallbackDispatcher& other = dispatchers.at(1 - index);
         finishing.emplace_back([&, index](const Action&) {
