@@ -123,9 +123,7 @@ void FileEditing::uploadNext() {
     if (!pendingEdits.empty()) {
         const std::pair<QString, Origin> edit = *pendingEdits.begin();
         pendingEdits.erase(pendingEdits.begin());
-        const auto send = [this, edit] { upload(edit.first, edit.second); };
-        findUpload(edit.second.sdk, edit.first,
-                   [this, sdk = edit.second.sdk, send](int tag) { cancelUpload(sdk, tag, send); });
+        uploadInPlaceOfRunning(edit.first, edit.second);
     }
     announceNextDate();
 }
@@ -291,16 +289,22 @@ void FileEditing::saveAgainstCloud(const QString& path, const Origin& origin, co
         return finish(false);
 
     const Origin target{origin.sdk, origin.file ? origin.file : newest};
-    const auto send = [=, this] {
-        const auto replace = [=, this](int tag) {
-            cancelUpload(target.sdk, tag, [=, this] { upload(path, target, finish); });
-        };
-        findUpload(target.sdk, path, replace, [finish] { finish(false); });
-    };
     if (!newest)
-        return send();
-    compareContent(*target.sdk, *newest, path.toStdString(), this,
-                   [=](bool same) { same ? finish(true) : send(); });
+        return uploadInPlaceOfRunning(path, target, finish);
+    compareContent(*target.sdk, *newest, path.toStdString(), this, [=, this](bool same) {
+        same ? finish(true) : uploadInPlaceOfRunning(path, target, finish);
+    });
+}
+
+void FileEditing::uploadInPlaceOfRunning(const QString& path, const Origin& origin,
+                                         std::function<void(bool)> then) {
+    const auto cancelThenUpload = [=, this](int tag) {
+        cancelUpload(origin.sdk, tag, [=, this] { upload(path, origin, then); });
+    };
+    findUpload(origin.sdk, path, cancelThenUpload, [then] {
+        if (then)
+            then(false);
+    });
 }
 
 void FileEditing::announceNextDate() {

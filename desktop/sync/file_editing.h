@@ -65,6 +65,9 @@ private:
                     std::function<void()> unknown = {});
     void cancelUpload(corvane::Corvane* sdk, int tag, std::function<void()> next);
     void upload(const QString& path, const Origin& origin, std::function<void(bool uploaded)> then = {});
+    /// Cancels an upload of the copy that is still running, then uploads it afresh.
+    void uploadInPlaceOfRunning(const QString& path, const Origin& origin,
+                                std::function<void(bool uploaded)> then = {});
     void saveCopies(const QStringList& copies, std::function<void(const QStringList& unsaved)> done);
     void saveCopy(const QString& path, const std::shared_ptr<CopySave>& save);
     void findCopiesIn(uint64_t filesystem, std::function<void(const QStringList& copies)> found);
