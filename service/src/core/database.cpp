@@ -81,9 +81,11 @@ Database::Database(const std::filesystem::path& file) : connection(nullptr, sqli
     if (result != SQLITE_OK)
         fail(opened);
     // The exclusive lock keeps a second service out of the folder, and spares each transaction its locking.
+    // A checkpoint holds up every request while it copies the log into the file; a long log needs fewer of
+    // them, and copies a page that changes often only once each time.
     execute("PRAGMA locking_mode = EXCLUSIVE; PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL;"
             "PRAGMA foreign_keys = ON; PRAGMA temp_store = MEMORY; PRAGMA cache_size = -131072;"
-            "PRAGMA wal_autocheckpoint = 8192;");
+            "PRAGMA wal_autocheckpoint = 65536;");
 }
 
 Database::~Database() {
