@@ -13,7 +13,9 @@ struct RegularChecks : LoginTest {
 };
 
 TEST_F(RegularChecks, TheHeaderShowsTheLastPing) {
-    service.setTime(service.time());
+    // The sessions of the tests carry no desktop's name, so the one used last is shown: a second later than
+    // the others, the program's own is.
+    service.setTime(service.time() + 1);
     const auto ping =
         signalAfter(login(), &LoginManager::sendPingStatus, [&] { login().onRegularChecksTimer(); });
     EXPECT_EQ(ping.first(), Manager::formatEpochSeconds(service.time()));
