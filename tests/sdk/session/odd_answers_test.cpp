@@ -1,7 +1,10 @@
 #include "corvane/account_data.h"
+#include "corvane/node_type.h"
 #include "protocol/command_log.h"
 #include "protocol/coupons.h"
+#include "protocol/storage.h"
 #include "support/scripted_service.h"
+#include "support/temp_folder.h"
 #include "support/test_engine.h"
 
 #include <gmock/gmock.h>
@@ -48,6 +51,20 @@ TEST_F(OddAnswersTest, ACouponActionAlwaysEndsAndNeverSucceedsEmptyHanded) {
     EXPECT_EQ(run(ActionType::Coupons, 4)->getErrorCode(), Error::WrongParameters);
     service.answer("CRCM", record(GenerateCouponResponseT{}));
     EXPECT_EQ(run(ActionType::Coupons, 1)->getErrorCode(), Error::Unknown);
+}
+
+TEST_F(OddAnswersTest, ALinkToANodeWithoutAttributesWritesNothing) {
+    // With its storage address, as a file's answer has one.
+    service.answer("DOWM", record(DownloadResponseT{.link = service.deployment().apiUrl,
+                                                    .type = toNumber(NodeType::CloudRoot)}));
+    const TempFolder target;
+    const auto download = std::make_shared<MutableActionData>(ActionType::Download);
+    download->setLink("/file/" + std::string(22, 'A') + '#' + std::string(43, 'A')); // A key of 32 bytes.
+    download->setName(target / "linked file");
+    engine.send(download);
+
+    EXPECT_EQ(engine.finishedActions.take()->getErrorCode(), Error::Cryptographic);
+    EXPECT_TRUE(std::filesystem::is_empty(target.path()));
 }
 
 } // namespace

@@ -96,6 +96,10 @@ private:
     void openLink(const Action& action) {
         if (action->getError().isFailure())
             return finish(action);
+        // A link names a file or a folder, whose name and hashes lie in its attributes. Without them, as the
+        // service may claim for a root, a file would be written with nothing to check it by.
+        if (action->getAttributes().value_or(Bytes{}).empty())
+            return finish(action, Error::Cryptographic);
         const auto node = DownloadRequest::nodeOfLink(action);
         node->setHandle(action->getNodeHandle());
         api.getCloud().decryptAttributes(node->getCrypto(), action->getAttributes().value_or(Bytes{}), node,
