@@ -50,6 +50,43 @@ TEST_F(Storage, ChunksComeInAnyOrderAndTheLastGetsTheToken) {
     EXPECT_TRUE(ada.download(ada.add(root, {file}).nodes.at(0)->handle) == content);
 }
 
+TEST_F(Storage, AWholeBlobKeepsItsFirstContentAndArrivesAlsoAfterARestart) {
+    const std::string link = begin(5).link;
+    const std::string whole = DriveClient::rangeOf(link, 0, 5);
+    const std::string token = ada.post(whole, "first").body;
+    EXPECT_EQ(token, link.substr(link.rfind('/') + 1));
+    EXPECT_EQ(ada.post(whole, "other").body, token);
+    EXPECT_EQ(ada.post(DriveClient::rangeOf(link, 0, 4), "four").body, token);
+    NodeMessageT file = DriveClient::node(File, "file");
+    file.size = 5;
+    file.token = bytesOf(token);
+    EXPECT_EQ(ada.download(ada.add(root, {file}).nodes.at(0)->handle), "first");
+}
+
+TEST(StorageAcrossRestarts, AnUploadBegunBeforeARestartEndsAfterIt) {
+    const TempFolder folder;
+    std::string session;
+    std::string link;
+    DriveClient::Handle root = 0;
+    {
+        service::Service service({.dataFolder = folder.path()});
+        DriveClient client(service);
+        client.signUp("ada@example.com");
+        root = client.root();
+        link = client.call<UploadResponse>(UploadMessageT{.size = 5, .parent = root}).link;
+        session = client.session;
+    }
+    service::Service service({.dataFolder = folder.path()});
+    DriveClient client(service);
+    client.session = session;
+    const std::string whole = link.substr(link.find("/upload")) + "/0-4";
+    EXPECT_EQ(client.post(whole, "wrong!").status, 400);
+    NodeMessageT file = DriveClient::node(DriveClient::File, "file");
+    file.size = 5;
+    file.token = bytesOf(client.post(whole, "again").body);
+    EXPECT_EQ(client.download(client.add(root, {file}).nodes.at(0)->handle), "again");
+}
+
 TEST_F(Storage, BadRangesAndUnknownLinksAreRefused) {
     const std::string link = begin(block + 10).link;
     ASSERT_EQ(ada.post(link + "/0-3", "abcd").status, 200);
@@ -74,8 +111,11 @@ TEST_F(Storage, LinksAndAbandonedUploadsExpire) {
     ada.upload(root, "abandoned", "content");
     ASSERT_EQ(storedFiles(), 2);
 
+    const std::string late = begin(3).link;
     service.setTime(service.time() + 8 * day);
     begin(1);
+    EXPECT_EQ(storedFiles(), 1);
+    EXPECT_EQ(ada.post(DriveClient::rangeOf(late, 0, 3), "abc").status, 404);
     EXPECT_EQ(storedFiles(), 1);
     EXPECT_EQ(ada.post(download + "/0-3").status, 404);
     EXPECT_EQ(ada.download(file), "content");

@@ -3,6 +3,7 @@
 #include "core/commands.h"
 #include "core/database.h"
 #include "core/endpoint.h"
+#include "core/open_uploads.h"
 #include "core/outbox.h"
 #include "core/switches.h"
 #include "core/throttle.h"
@@ -21,7 +22,8 @@ public:
     std::string url; ///< Scheme, host and port; set before the first request.
     Switches switches;
     Outbox outbox;
-    Throttle throttle; ///< Used inside transactions only.
+    Throttle throttle;       ///< Used inside transactions only.
+    OpenUploads openUploads; ///< Changed only once a transaction is committed.
 
     /// Filled before the service listens. An endpoint's name is the first segment of its paths.
     Commands commands;

@@ -1,5 +1,7 @@
 #include "drive/blob_file.h"
 
+#include "core/crypto.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -21,6 +23,15 @@ class Descriptor {
 public:
     Descriptor(const std::filesystem::path& file, int flags)
         : file(file), descriptor(::open(file.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {
+        if (descriptor < 0)
+            fail(file);
+    }
+    struct Opened {
+        int descriptor;
+    };
+
+    /// Takes over one that is open, or reports the failure that left it at -1.
+    Descriptor(const std::filesystem::path& file, Opened opened) : file(file), descriptor(opened.descriptor) {
         if (descriptor < 0)
             fail(file);
     }
@@ -60,12 +71,48 @@ private:
     int descriptor;
 };
 
+/// For file systems that cannot make a file without a name.
+bool placeThroughNamedFile(const std::filesystem::path& file, std::string_view bytes) {
+    const std::filesystem::path written = file.string() + "." + randomToken();
+    Descriptor descriptor(written, O_WRONLY | O_CREAT | O_EXCL);
+    descriptor.transfer(::pwrite, bytes.data(), 0, bytes.size());
+    descriptor.close();
+    const bool placed = ::link(written.c_str(), file.c_str()) == 0;
+    const int linkError = errno;
+    ::unlink(written.c_str());
+    if (!placed && linkError != EEXIST) {
+        errno = linkError;
+        fail(file);
+    }
+    return placed;
+}
+
 } // namespace
 
 void writeBlobFile(const std::filesystem::path& file, std::uint64_t offset, std::string_view bytes) {
     Descriptor descriptor(file, O_WRONLY | O_CREAT);
     descriptor.transfer(::pwrite, bytes.data(), offset, bytes.size());
     descriptor.close();
+}
+
+bool placeBlobFile(const std::filesystem::path& file, std::string_view bytes) {
+    // Written first and then linked to its name, so that no half-written file is ever seen under that name,
+    // and of two uploads of one blob the first stays. A file without a name is not even left by a crash.
+    const std::filesystem::path folder = file.parent_path();
+    const int unnamed = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    const bool hasUnnamedFiles = unnamed >= 0 || (errno != EOPNOTSUPP && errno != EISDIR);
+    if (!hasUnnamedFiles)
+        return placeThroughNamedFile(file, bytes);
+    Descriptor descriptor(folder, Descriptor::Opened{unnamed});
+    descriptor.transfer(::pwrite, bytes.data(), 0, bytes.size());
+    const std::string self = "/proc/self/fd/" + std::to_string(unnamed);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, file.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+        if (errno == EEXIST)
+            return false;
+        fail(file);
+    }
+    descriptor.close();
+    return true;
 }
 
 std::string readBlobFile(const std::filesystem::path& file, std::uint64_t offset, std::uint64_t length) {

@@ -86,6 +86,26 @@ std::filesystem::path BlobStore::fileOf(const Context& context, Handle blob) {
     return folder(context) / fmt::format("{:012x}", blob);
 }
 
+std::filesystem::path BlobStore::partsFileOf(const Context& context, Handle blob) {
+    return folder(context) / fmt::format("{:012x}.parts", blob);
+}
+
+bool BlobStore::isComplete(const Context& context, const Blob& blob) {
+    // A blob that came in one piece is not counted: its file is there or not. Before its parts were kept
+    // apart, the file of a blob that came in parts was there at once.
+    return blob.received == blob.size ||
+           (blob.received == 0 && std::filesystem::exists(fileOf(context, blob.handle)));
+}
+
+std::optional<Blob> BlobStore::findOpenUpload(const Context& context, std::string_view key) {
+    const Handle handle = leadingNumber(key);
+    const auto upload = context.openUploads.find(handle);
+    if (!upload)
+        return std::nullopt;
+    Blob blob{.handle = handle, .account = upload->account, .size = upload->size, .secret = upload->secret};
+    return equalSecrets(bytesOf(key), bytesOf(uploadKey(blob))) ? std::optional(blob) : std::nullopt;
+}
+
 std::string BlobStore::beginUpload(BlobKind kind, Handle account, std::uint64_t size, std::int64_t now) {
     for (const Handle abandoned : database.values<Handle>("SELECT handle FROM blobs WHERE expires < ?", now))
         remove(abandoned);
@@ -94,6 +114,9 @@ std::string BlobStore::beginUpload(BlobKind kind, Handle account, std::uint64_t 
     database.run("INSERT INTO blobs VALUES (nullif(?, 0), ?, ?, 0, ?, ?)", chosen, account, size, blob.secret,
                  now + uploadLife);
     blob.handle = static_cast<Handle>(database.lastInsertedId());
+    context.afterCommit([&uploads = context.openUploads, blob, account, size] {
+        uploads.add(blob.handle, {.account = account, .size = size, .secret = blob.secret});
+    });
     return uploadKey(blob);
 }
 
@@ -115,19 +138,24 @@ bool BlobStore::fits(const Blob& blob, std::uint64_t offset, std::uint64_t lengt
 }
 
 void BlobStore::receive(Blob& blob, std::uint64_t offset, std::uint64_t length) {
-    const bool comesInParts = length < blob.size;
-    if (comesInParts &&
-        !database.run("INSERT OR IGNORE INTO blobRanges VALUES (?, ?, ?)", blob.handle, offset, length))
+    if (!database.run("INSERT OR IGNORE INTO blobRanges VALUES (?, ?, ?)", blob.handle, offset, length))
         return;
     blob.received += length;
     database.run("UPDATE blobs SET received = ? WHERE handle = ?", blob.received, blob.handle);
-    if (comesInParts && blob.isComplete())
-        database.run("DELETE FROM blobRanges WHERE blob = ?", blob.handle);
+    if (blob.received < blob.size)
+        return;
+    database.run("DELETE FROM blobRanges WHERE blob = ?", blob.handle);
+    // Undone with the transaction if it fails; a file that was moved already, by a commit that failed, stays.
+    std::error_code moved;
+    std::filesystem::rename(partsFileOf(context, blob.handle), fileOf(context, blob.handle), moved);
+    if (moved && !std::filesystem::exists(fileOf(context, blob.handle)))
+        throw std::filesystem::filesystem_error("complete the blob", partsFileOf(context, blob.handle),
+                                                moved);
 }
 
 Blob BlobStore::redeem(ByteView token, Handle account) const {
     const auto blob = findUpload({reinterpret_cast<const char*>(token.data()), token.size()});
-    require(blob && blob->account == account && blob->isComplete(), Code::NotFound);
+    require(blob && blob->account == account && isComplete(context, *blob), Code::NotFound);
     return *blob;
 }
 
@@ -161,6 +189,7 @@ void BlobStore::retain(const Node& node) {
     for (const Handle blob : blobsOf(node)) {
         database.run("INSERT OR IGNORE INTO blobUses VALUES (?, ?)", blob, node.handle);
         database.run("UPDATE blobs SET expires = NULL WHERE handle = ? AND expires IS NOT NULL", blob);
+        context.afterCommit([&uploads = context.openUploads, blob] { uploads.remove(blob); });
     }
 }
 
@@ -178,9 +207,11 @@ void BlobStore::release(const Node& node, const Node& successor) {
 void BlobStore::remove(Handle blob) {
     database.run("DELETE FROM blobs WHERE handle = ?", blob);
     database.run("DELETE FROM blobRanges WHERE blob = ?", blob);
-    context.afterCommit([file = fileOf(context, blob)] {
+    context.afterCommit([&context = context, blob] {
+        context.openUploads.remove(blob);
         std::error_code neverWritten;
-        std::filesystem::remove(file, neverWritten);
+        std::filesystem::remove(fileOf(context, blob), neverWritten);
+        std::filesystem::remove(partsFileOf(context, blob), neverWritten);
     });
 }
 

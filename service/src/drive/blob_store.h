@@ -11,10 +11,8 @@ struct Blob {
     Handle handle = 0;
     Handle account = 0; ///< For whom it was uploaded.
     std::uint64_t size = 0;
-    std::uint64_t received = 0;
-    std::string secret; ///< Random. The keys of its links are made from it.
-
-    bool isComplete() const { return received == size; }
+    std::uint64_t received = 0; ///< Of the bytes that came in parts.
+    std::string secret;         ///< Random. The keys of its links are made from it.
 };
 
 /// A metadata item of a public link is asked for by its handle alone, so that handle must not be guessable.
@@ -31,14 +29,20 @@ public:
 
     static void createTables(Database& database);
     static std::filesystem::path folder(const Context& context);
+    /// Holds the blob's bytes once they are all there, and only then.
     static std::filesystem::path fileOf(const Context& context, Handle blob);
+    /// Holds the parts of a blob that comes in several.
+    static std::filesystem::path partsFileOf(const Context& context, Handle blob);
+    static bool isComplete(const Context& context, const Blob& blob);
+    /// The upload that the key names, if it is open; without the database.
+    static std::optional<Blob> findOpenUpload(const Context& context, std::string_view key);
 
     /// Returns the key of the upload link. Once the blob is complete, that key is its token.
     std::string beginUpload(BlobKind kind, Handle account, std::uint64_t size, std::int64_t now);
     std::optional<Blob> findUpload(std::string_view key) const;
     /// Whether the range is new, or exactly one that came before.
     bool fits(const Blob& blob, std::uint64_t offset, std::uint64_t length) const;
-    /// Counts a range that was written.
+    /// Counts a part that was written; the last one completes the file.
     void receive(Blob& blob, std::uint64_t offset, std::uint64_t length);
     /// The complete blob that a token of this account names.
     Blob redeem(ByteView token, Handle account) const;

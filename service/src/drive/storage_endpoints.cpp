@@ -39,23 +39,50 @@ std::optional<Range> rangeOf(std::string_view path, const Blob& blob) {
     return Range{*first, *last - *first + 1};
 }
 
+/// A blob in one piece is written aside and then given its name, without a turn at the database unless the
+/// service has restarted since the upload began. Nothing unless the post is such a piece.
+std::optional<Reply> uploadWhole(Context& context, const Post& post) {
+    const std::string_view key = keyOf(post.path);
+    std::optional<Blob> blob = BlobStore::findOpenUpload(context, key);
+    const bool wasOpen = blob.has_value();
+    if (!wasOpen)
+        context.transactQuietly(
+            [&](Database& database) { blob = BlobStore(context, database).findUpload(key); });
+    const auto range = blob ? rangeOf(post.path, *blob) : std::nullopt;
+    if (!range || range->length != blob->size || post.body.size() != blob->size)
+        return std::nullopt;
+
+    const std::filesystem::path file = BlobStore::fileOf(context, blob->handle);
+    const bool placed = placeBlobFile(file, post.body);
+    // A blob that was removed meanwhile may not have found this file yet.
+    if (placed && wasOpen && !BlobStore::findOpenUpload(context, key)) {
+        std::error_code removedAlready;
+        std::filesystem::remove(file, removedAlready);
+        return Reply{Status::NotFound, {}};
+    }
+    return Reply{Status::Ok, BlobStore::isComplete(context, *blob) ? std::string(key) : std::string()};
+}
+
 Reply upload(Context& context, const Post& post) {
+    if (auto reply = uploadWhole(context, post))
+        return std::move(*reply);
+
     const std::string_view key = keyOf(post.path);
     std::optional<Blob> blob;
     std::optional<Range> range;
-    // Asked again after the write, which runs outside the transaction while other ranges arrive.
+    // Asked again after the write, which runs outside the transaction while other parts arrive.
     const auto admit = [&](const BlobStore& blobs) {
         blob = blobs.findUpload(key);
         range = blob ? rangeOf(post.path, *blob) : std::nullopt;
         if (range && (range->length != post.body.size() || !blobs.fits(*blob, range->offset, range->length)))
             range.reset();
-        return range && !blob->isComplete();
+        return range && !BlobStore::isComplete(context, *blob);
     };
 
     bool wanted = false;
     context.transactQuietly([&](Database& database) { wanted = admit(BlobStore(context, database)); });
     if (wanted) {
-        writeBlobFile(BlobStore::fileOf(context, blob->handle), range->offset, post.body);
+        writeBlobFile(BlobStore::partsFileOf(context, blob->handle), range->offset, post.body);
         context.transactQuietly([&](Database& database) {
             if (BlobStore blobs(context, database); admit(blobs))
                 blobs.receive(*blob, range->offset, range->length);
@@ -64,7 +91,7 @@ Reply upload(Context& context, const Post& post) {
 
     if (!range)
         return {blob ? Status::BadRequest : Status::NotFound, {}};
-    return {Status::Ok, blob->isComplete() ? std::string(key) : std::string()};
+    return {Status::Ok, BlobStore::isComplete(context, *blob) ? std::string(key) : std::string()};
 }
 
 Reply download(Context& context, const Post& post) {
