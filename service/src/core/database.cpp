@@ -74,6 +74,10 @@ void Rows::bindInteger(int index, std::int64_t value) {
 }
 
 Database::Database(const std::filesystem::path& file) : connection(nullptr, sqlite3_close_v2) {
+    // Counting the heap would take a lock around every allocation. Refused, and harmless, once SQLite has
+    // started in this process.
+    static const int uncounted = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    (void)uncounted;
     sqlite3* opened = nullptr;
     const int result = sqlite3_open_v2(
         file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
