@@ -160,6 +160,10 @@ bool SQLiteDatabase::rollback() {
 }
 
 bool SQLiteDatabase::connect() {
+    // Counting the heap would take a lock around every allocation. Refused, and harmless, once SQLite has
+    // started in this process.
+    static const int uncounted = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    (void)uncounted;
     int result = SQLITE_CANTOPEN;
     if (platform::preparePrivateFile(databasePath)) {
         sqlite3* opened = nullptr;
