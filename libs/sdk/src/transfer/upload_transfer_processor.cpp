@@ -177,6 +177,7 @@ void UploadTransferProcessor::sendTo(std::string url) {
     transfer->setRequestText(std::move(url));
     sending = true;
     advance();
+    sealNode();
 }
 
 void UploadTransferProcessor::advance() {
@@ -200,8 +201,26 @@ void UploadTransferProcessor::takeChunk(std::optional<SealedChunk> sealed) {
     if (!sealed)
         return retry("Error reading data");
     signature.addDigest(sealed->chunk.blockIndex(), sealed->digest);
+    sealedBytes += sealed->chunk.size();
     ready.push_back(std::move(*sealed));
     advance();
+    sealNode();
+}
+
+void UploadTransferProcessor::sealNode() {
+    // Once every chunk has been read, all that the node holds is known.
+    if (!sending || sealedBytes != transfer->getSize() || nodeSealing != NodeSealing::NotBegun)
+        return;
+    nodeSealing = NodeSealing::Running;
+    api.getCloud().encryptNodeList(newFileNode(), step(&Upload::keepSealedNode));
+}
+
+void UploadTransferProcessor::keepSealedNode(EncryptedNodeListPtr nodes) {
+    const bool isAwaited = nodeSealing == NodeSealing::Awaited;
+    nodeSealing = NodeSealing::Done;
+    sealedNode = std::move(nodes);
+    if (isAwaited)
+        addUploaded(std::move(sealedNode));
 }
 
 void UploadTransferProcessor::onChunkAnswered(Chunk chunk, HttpRequest& request) {
@@ -240,6 +259,16 @@ bool UploadTransferProcessor::isUnchanged(const FileStatus& status) const {
 void UploadTransferProcessor::encryptNode(std::optional<FileStatus> status) {
     if (!status || !isUnchanged(*status))
         return retry("File modified during upload");
+    switch (nodeSealing) {
+    case NodeSealing::NotBegun: // An empty file, which sends nothing.
+        return api.getCloud().encryptNodeList(newFileNode(), step(&Upload::addUploaded));
+    case NodeSealing::Running: nodeSealing = NodeSealing::Awaited; return;
+    case NodeSealing::Awaited: return;
+    case NodeSealing::Done: return addUploaded(std::move(sealedNode));
+    }
+}
+
+NodeListPtr UploadTransferProcessor::newFileNode() const {
     auto node = std::make_shared<MutableNodeData>();
     node->setType(NodeType::File);
     node->setSize(transfer->getSize());
@@ -248,7 +277,7 @@ void UploadTransferProcessor::encryptNode(std::optional<FileStatus> status) {
     node->setFullHash(signature.getFullHash());
     node->setSparseHash(signature.getSparseHash());
     placeNode(*node);
-    api.getCloud().encryptNodeList(listOf(std::move(node)), step(&Upload::addUploaded));
+    return listOf(std::move(node));
 }
 
 void UploadTransferProcessor::addUploaded(EncryptedNodeListPtr nodes) {

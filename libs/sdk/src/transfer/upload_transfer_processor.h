@@ -38,6 +38,8 @@ private:
     void sendTo(std::string url);
     void advance() override;
     void takeChunk(std::optional<SealedChunk> sealed);
+    void sealNode();
+    void keepSealedNode(EncryptedNodeListPtr nodes);
     void onChunkAnswered(Chunk chunk, HttpRequest& request) override;
     void checkFile();
     void encryptNode(std::optional<FileStatus> status);
@@ -53,6 +55,7 @@ private:
     bool hasSameContent(const NodeData& node) const;
     bool isUnchanged(const FileStatus& status) const;
     void placeNode(MutableNodeData& node) const;
+    NodeListPtr newFileNode() const;
 
     std::shared_ptr<UploadPreparation> preparation; ///< Null unless the file was read ahead.
     std::shared_ptr<const UploadSource> source;
@@ -62,7 +65,13 @@ private:
     uint64_t nextOffset = 0;
     uint64_t confirmedBytes = 0;
     std::size_t heldChunks = 0; ///< From the start of their read to their answer.
+    uint64_t sealedBytes = 0;
     bool sending = false;
+
+    /// The node is encrypted while the last bytes travel, and used once they have arrived unchanged.
+    enum class NodeSealing : uint8_t { NotBegun, Running, Awaited, Done };
+    NodeSealing nodeSealing = NodeSealing::NotBegun;
+    EncryptedNodeListPtr sealedNode;
 };
 
 } // namespace corvane
