@@ -88,9 +88,11 @@ TEST_F(Crash, LeavesAReportThatIsSentAfterTheNextSignIn) {
     waitUntil([&] { return std::filesystem::is_empty(reports); }, "the report to be sent");
     const LocalTree received = readTree(serviceFolder() / "crash-reports");
     ASSERT_EQ(received.size(), 1);
+    // The signal may come deep in a binding, below the frames that fit: any named frame shows the names.
     EXPECT_THAT(received.begin()->second,
                 testing::AllOf(HasSubstr("Application name: com.corvane.desktop 3110000"),
-                               HasSubstr("Exception [0xB] at "), HasSubstr("QCoreApplication4exec"),
+                               HasSubstr("Exception [0xB] at "),
+                               testing::ContainsRegex("\\[0x[0-9A-F]+\\] _Z[0-9A-Za-z_]+"),
                                testing::ContainsRegex("\\[bt] [0-9]+ corvane\\(\\+0x")));
 }
 
