@@ -1,4 +1,5 @@
 #include "folders_fixture.h"
+#include "transfer/upload_read_ahead.h"
 
 #include <sys/stat.h>
 
@@ -101,31 +102,41 @@ TEST_F(UploadFolderTest, AddsOnlyWhatIsNewToAFolderThatAppearedMeanwhile) {
               (LocalTree{{"top/both", "cloud"}, {"top/sub/new", "1"}, {"top/sub/old", "2"}}));
 }
 
-TEST_F(UploadFolderTest, AsksForAddressesAheadButSendsTenFilesAtATime) {
-    constexpr int files = 45, passed = 12, started = passed + 10;
+// The files near the front of the queue are prepared: they ask for their addresses, and send their content a
+// few at a time. Those that run when it comes to that send their own.
+constexpr int running = 10;
+constexpr int prepared = int{UploadReadAhead::distance};
+constexpr int sentAhead = int{UploadReadAhead::sendingAtOnce};
+constexpr int files = prepared + 3 * running;
+
+TEST_F(UploadFolderTest, PreparesFilesAheadButSendsTenRunningAndTenAheadAtATime) {
     const LocalTree tree = smallFiles(files, 1);
-    hold("upload", passed);
+    hold("upload");
     auto upload = client.start(&Corvane::upload, writeTop(tree), client.root());
-    ASSERT_TRUE(service.waitForCount("upload", started));
-    ASSERT_TRUE(service.waitForCount("UPLM", started + passed));
-    EXPECT_EQ(service.count("upload"), started);
+    ASSERT_TRUE(service.waitForCount("UPLM", prepared));
+    ASSERT_TRUE(service.waitForCount("upload", running + sentAhead));
+    EXPECT_EQ(service.count("upload"), running + sentAhead);
     service.clearFaults();
 
     const ActionPtr finished = await(std::move(upload));
     ASSERT_EQ(finished->getError(), Error::Success);
     EXPECT_EQ(fetch(finished->getNode()->getHandle()), tree);
-    EXPECT_EQ(service.count("upload"), files);
 }
 
 TEST_F(UploadFolderTest, SendsWhatFilesHoldNowThoughTheyWereReadAhead) {
-    constexpr int files = 45, passed = 12, started = passed + 10;
     LocalTree tree = smallFiles(files, 1);
-    hold("upload", passed);
+    hold("upload");
     auto upload = client.start(&Corvane::upload, writeTop(tree), client.root());
-    ASSERT_TRUE(service.waitForCount("UPLM", started + passed));
-    for (auto& [path, content] : tree | std::views::drop(started)) {
-        content += " and more";
-        std::filesystem::rename(target.write("next", content), source / ("top/" + path));
+    ASSERT_TRUE(service.waitForCount("upload", running + sentAhead));
+    // Those of the contents sent ahead, and those of files read later. A file that was only touched is read
+    // again too, and its content must not go where the first was sent.
+    bool touch = false;
+    for (auto& [path, content] : tree | std::views::drop(running)) {
+        const fs::path file = source / ("top/" + path);
+        if ((touch = !touch))
+            fs::last_write_time(file, fs::last_write_time(file) + std::chrono::hours(1));
+        else
+            fs::rename(target.write("next", content += " and more"), file);
     }
     service.clearFaults();
 

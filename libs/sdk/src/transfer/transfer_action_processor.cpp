@@ -68,8 +68,12 @@ void TransferActionProcessor::queueTransfer(Transfer transfer) {
     if (stopped)
         return cancelUnstarted(*transfer);
     action->setTotalBytes(action->getTotalBytes() + transfer->getSize());
-    waiting.push(std::move(transfer));
+    waiting.push(transfer);
     checkPendingTransfers();
+    // One that waits near the front is prepared at once, the others when the front comes near.
+    if (direction == TransferDirection::Upload && !transfer->getProcessor() &&
+        waiting.getCount() <= UploadReadAhead::distance)
+        api.getTransferManager().getReadAhead().read(transfer);
 }
 
 void TransferActionProcessor::checkPendingTransfers() {

@@ -1,11 +1,16 @@
 #include "transfer/upload_preparation.h"
 
 #include "api/api_manager.h"
+#include "api/network_manager.h"
 #include "cloud/cloud.h"
 #include "crypto/crypto_manager.h"
 #include "data/mutable_action_data.h"
 #include "filesystem/filesystem_module.h"
+#include "http/http_module.h"
+#include "transfer/sending_slots.h"
+#include "transfer/transfer_processor.h"
 #include "transfer/upload_requests.h"
+#include "transfer/uploaded_node.h"
 
 #include <utility>
 
@@ -19,10 +24,22 @@ constexpr std::chrono::minutes urlIsFreshFor{1};
 
 } // namespace
 
+UploadPreparation::UploadPreparation(ApiManager& api, Transfer transfer, std::shared_ptr<SendingSlots> slots)
+    : api(api), transfer(std::move(transfer)), slots(std::move(slots)) {
+    request.listener = this;
+}
+
+UploadPreparation::~UploadPreparation() {
+    if (sending == Sending::Travelling) {
+        carrier->cancel(request);
+        slots->free();
+    }
+}
+
 template <class Result>
 auto UploadPreparation::step(void (UploadPreparation::*next)(Result)) {
     return [weak = weak_from_this(), next](Result result) {
-        if (const auto self = weak.lock())
+        if (const auto self = weak.lock(); self && !self->ended)
             (*self.*next)(std::forward<Result>(result));
     };
 }
@@ -42,16 +59,18 @@ void UploadPreparation::start() {
 void UploadPreparation::searchCache(UploadSource::Opened opened) {
     if (!opened.whole || opened.whole->chunk.size() != transfer->getSize())
         return end();
-    fullHash = integrity::foldDigests({&opened.whole->digest, 1});
+    signature.initialize(transfer->getSize());
+    signature.addDigest(0, opened.whole->digest);
     file.opened = std::move(opened);
-    api.getCloud().getIdenticalNode(fullHash, transfer->getSize(), step(&UploadPreparation::searchService));
+    api.getCloud().getIdenticalNode(*signature.getFullHash(), transfer->getSize(),
+                                    step(&UploadPreparation::searchService));
 }
 
 // A node that was found is not kept: it might be deleted before the file's turn.
 void UploadPreparation::searchService(NodePtr cached) {
     if (cached)
         return end();
-    findContentOnService(api, transfer, fullHash, 0, step(&UploadPreparation::requestUrl));
+    findContentOnService(api, transfer, *signature.getFullHash(), 0, step(&UploadPreparation::requestUrl));
 }
 
 void UploadPreparation::requestUrl(NodePtr found) {
@@ -61,8 +80,59 @@ void UploadPreparation::requestUrl(NodePtr found) {
 }
 
 void UploadPreparation::takeUrl(const Action& request) {
-    if (request->getError().isSuccess() && !request->getTextString().empty())
-        url = request->getText();
+    if (!request->getError().isSuccess() || request->getTextString().empty())
+        return end();
+    url = request->getText();
+    // Once the file's turn has come, it goes faster on its own than behind the others that wait.
+    if (waiter)
+        return end();
+    sending = Sending::Waiting;
+    slots->wait([weak = weak_from_this()] {
+        const auto self = weak.lock();
+        return self && self->send();
+    });
+}
+
+bool UploadPreparation::send() {
+    if (ended || sending != Sending::Waiting || !isFresh(startTime)) {
+        if (!ended)
+            end();
+        return false;
+    }
+    sending = Sending::Travelling;
+    SealedChunk& sealed = *file.opened.whole;
+    request.body = std::move(sealed.ciphertext);
+    addressStorage(request, fmt::format("{}/{}-{}", *url, sealed.chunk.offset, sealed.chunk.end - 1));
+    carrier = &api.getNetworkManager().getHttpForChunk(0, sealed.chunk.size());
+    carrier->send(request);
+    return true;
+}
+
+void UploadPreparation::onHttpRequestFinished(HttpRequest& answered) {
+    sending = Sending::Over;
+    slots->free();
+    if (ended)
+        return;
+    if (answered.status != HttpStatus::ok || answered.buffer.available() == 0)
+        return end();
+    token = answered.buffer.take();
+    api.getFilesystem().stat(transfer->getFileString(), step(&UploadPreparation::checkFile));
+}
+
+void UploadPreparation::checkFile(std::optional<FileStatus> status) {
+    const FileStatus& before = file.opened.source->getStatus();
+    if (!status || status->size != before.size || status->mtime != before.mtime ||
+        status->mtimeNanoseconds != before.mtimeNanoseconds)
+        return end();
+    checkTime = Clock::now();
+    api.getCloud().encryptNodeList(
+        newUploadedNode(transfer, file.crypto, file.key, static_cast<int64_t>(before.mtime), signature),
+        step(&UploadPreparation::keepNode));
+}
+
+void UploadPreparation::keepNode(EncryptedNodeListPtr nodes) {
+    if (nodes && !nodes->empty())
+        node = std::move(nodes);
     end();
 }
 
@@ -73,20 +143,43 @@ void UploadPreparation::end() {
 }
 
 void UploadPreparation::whenEnded(std::function<void()> done) {
+    if (sending == Sending::Waiting)
+        end();
     if (ended)
         return done();
     waiter = std::move(done);
 }
 
+bool UploadPreparation::isFresh(Clock::time_point readOrChecked) {
+    return Clock::now() - readOrChecked <= fileIsFreshFor;
+}
+
+std::optional<UploadPreparation::Sent> UploadPreparation::takeSent() {
+    if (!node || !isFresh(checkTime))
+        return std::nullopt;
+    return Sent{.crypto = file.crypto,
+                .key = std::move(file.key),
+                .status = file.opened.source->getStatus(),
+                .fullHash = signature.getFullHash(),
+                .sparseHash = signature.getSparseHash(),
+                .token = std::move(token),
+                .node = std::exchange(node, {})};
+}
+
 std::optional<UploadPreparation::File> UploadPreparation::takeFile() {
+    if (sending == Sending::Travelling || sending == Sending::Over)
+        return std::nullopt;
     File taken = std::exchange(file, {});
-    if (!taken.opened.whole || Clock::now() - startTime > fileIsFreshFor)
+    if (!taken.opened.whole || !isFresh(startTime))
         return std::nullopt;
     return taken;
 }
 
 OptionalText UploadPreparation::findUrl(const OptionalBytes& hash) const {
-    return hash == fullHash && Clock::now() - startTime <= urlIsFreshFor ? url : std::nullopt;
+    const bool isUnused = sending == Sending::NotAsked || sending == Sending::Waiting;
+    return isUnused && hash == signature.getFullHash() && Clock::now() - startTime <= urlIsFreshFor
+               ? url
+               : std::nullopt;
 }
 
 } // namespace corvane

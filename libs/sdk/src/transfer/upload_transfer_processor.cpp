@@ -5,9 +5,9 @@
 #include "crypto/crypto_manager.h"
 #include "filesystem/filesystem_module.h"
 #include "request/node_requests.h"
-#include "transfer/local_path.h"
 #include "transfer/transfer_manager.h"
 #include "transfer/upload_requests.h"
+#include "transfer/uploaded_node.h"
 
 namespace corvane {
 namespace {
@@ -36,12 +36,27 @@ void UploadTransferProcessor::begin() {
 }
 
 void UploadTransferProcessor::takePreparedFile() {
+    if (auto sent = preparation->takeSent())
+        return addSent(std::move(*sent));
     auto file = preparation->takeFile();
     if (!file)
         return openFile();
     transfer->setCrypto(file->crypto);
     transfer->setKey(std::move(file->key));
     inspect(std::move(file->opened));
+}
+
+void UploadTransferProcessor::addSent(UploadPreparation::Sent sent) {
+    LOG_DEBUG("Content sent ahead: {}", transfer->getFileString());
+    transfer->setCrypto(sent.crypto);
+    transfer->setKey(std::move(sent.key));
+    transfer->setModificationTime(static_cast<int64_t>(sent.status.mtime));
+    transfer->setFileHash(std::move(sent.fullHash));
+    transfer->setSparseHash(std::move(sent.sparseHash));
+    transfer->setMetadataBytes(std::move(sent.token));
+    addProgress(transfer->getSize());
+    if (!hasEnded())
+        addUploaded(std::move(sent.node));
 }
 
 void UploadTransferProcessor::openFile() {
@@ -134,7 +149,7 @@ bool UploadTransferProcessor::hasSameContent(const NodeData& node) const {
 void UploadTransferProcessor::copyNode(const NodeData& found) {
     LOG_DEBUG("Identical node found for {}", transfer->getFileString());
     auto copy = std::make_shared<MutableNodeData>(found);
-    placeNode(*copy);
+    placeUploadedNode(*copy, transfer, transfer->getModificationTime());
     api.getCloud().encryptNodeList(listOf(std::move(copy)), step(&Upload::addCopy));
 }
 
@@ -146,13 +161,6 @@ void UploadTransferProcessor::addCopy(EncryptedNodeListPtr nodes) {
     addProgress(transfer->getSize());
     if (!hasEnded())
         addNodes(nodes);
-}
-
-void UploadTransferProcessor::placeNode(MutableNodeData& node) const {
-    const std::string& name = transfer->getNodeName();
-    node.setName(name.empty() ? std::string(baseNameOf(*transfer->getFile())) : name);
-    node.setModificationTime(transfer->getModificationTime());
-    node.setParentHandle(transfer->getNodeHandle());
 }
 
 void UploadTransferProcessor::requestUrl() {
@@ -269,15 +277,8 @@ void UploadTransferProcessor::encryptNode(std::optional<FileStatus> status) {
 }
 
 NodeListPtr UploadTransferProcessor::newFileNode() const {
-    auto node = std::make_shared<MutableNodeData>();
-    node->setType(NodeType::File);
-    node->setSize(transfer->getSize());
-    node->setKey(transfer->getKey());
-    node->setCrypto(transfer->getCrypto());
-    node->setFullHash(signature.getFullHash());
-    node->setSparseHash(signature.getSparseHash());
-    placeNode(*node);
-    return listOf(std::move(node));
+    return newUploadedNode(transfer, transfer->getCrypto(), *transfer->getKey(),
+                           transfer->getModificationTime(), signature);
 }
 
 void UploadTransferProcessor::addUploaded(EncryptedNodeListPtr nodes) {

@@ -21,6 +21,7 @@ public:
 private:
     void begin() override;
     void takePreparedFile();
+    void addSent(UploadPreparation::Sent sent);
     void openFile();
     void inspect(UploadSource::Opened opened);
     void takeHashes(std::optional<FileHashes> hashes);
@@ -54,7 +55,6 @@ private:
 
     bool hasSameContent(const NodeData& node) const;
     bool isUnchanged(const FileStatus& status) const;
-    void placeNode(MutableNodeData& node) const;
     NodeListPtr newFileNode() const;
 
     std::shared_ptr<UploadPreparation> preparation; ///< Null unless the file was read ahead.
