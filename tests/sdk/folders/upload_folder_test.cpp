@@ -145,6 +145,36 @@ TEST_F(UploadFolderTest, SendsWhatFilesHoldNowThoughTheyWereReadAhead) {
     EXPECT_EQ(fetch(finished->getNode()->getHandle()), tree);
 }
 
+// Content sent ahead is not sent again: not when a file waits long for its turn, nor when another action
+// ends.
+TEST_F(UploadFolderTest, SendsEachFileOnceOnASlowLine) {
+    const LocalTree tree = smallFiles(files, 1);
+    service.addFault({.kind = Fault::Kind::Delay,
+                      .command = "ADNM",
+                      .delay = std::chrono::milliseconds(300),
+                      .times = service::always});
+    const ActionPtr finished = client.call(&Corvane::upload, writeTop(tree), client.root());
+    ASSERT_EQ(finished->getError(), Error::Success);
+    EXPECT_EQ(fetch(finished->getNode()->getHandle()), tree);
+    EXPECT_EQ(service.count("upload"), files);
+}
+
+TEST_F(UploadFolderTest, KeepsWhatASecondUploadSentAheadWhenTheFirstEnds) {
+    const LocalTree tree = smallFiles(40, 1);
+    hold("upload");
+    auto first =
+        client.start(&Corvane::uploadWithName, target.write("single", "one file"), client.root(), "single");
+    ASSERT_TRUE(service.waitForCount("upload", 1));
+    auto second = client.start(&Corvane::upload, writeTop(tree), client.root());
+    ASSERT_TRUE(service.waitForCount("upload", running + sentAhead));
+    service.clearFaults();
+    ASSERT_EQ(await(std::move(first))->getError(), Error::Success);
+    const ActionPtr finished = await(std::move(second));
+    ASSERT_EQ(finished->getError(), Error::Success);
+    EXPECT_EQ(fetch(finished->getNode()->getHandle()), tree);
+    EXPECT_EQ(service.count("upload"), 1 + 40);
+}
+
 TEST_F(UploadFolderTest, CanBeCancelledAtAnyPoint) {
     const std::string top = writeTop(smallFiles(60, 40));
     int attempt = 0;

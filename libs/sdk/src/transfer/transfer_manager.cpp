@@ -73,7 +73,7 @@ void TransferManager::releaseProcessor(const Transfer& transfer) {
 }
 
 void TransferManager::onActionFinish(const TransferActionProcessor& action) {
-    readAhead.clear(); // It may hold files of that action open.
+    readAhead.forget(action.getActionData()->getId()); // It may hold files of that action open.
     queue.retire(action);
 }
 

@@ -12,6 +12,8 @@
 #include "transfer/upload_requests.h"
 #include "transfer/uploaded_node.h"
 
+#include <fmt/format.h>
+
 #include <utility>
 
 namespace corvane {
@@ -119,12 +121,17 @@ void UploadPreparation::onHttpRequestFinished(HttpRequest& answered) {
     api.getFilesystem().stat(transfer->getFileString(), step(&UploadPreparation::checkFile));
 }
 
-void UploadPreparation::checkFile(std::optional<FileStatus> status) {
+bool UploadPreparation::isUnchanged(const std::optional<FileStatus>& status) const {
     const FileStatus& before = file.opened.source->getStatus();
-    if (!status || status->size != before.size || status->mtime != before.mtime ||
-        status->mtimeNanoseconds != before.mtimeNanoseconds)
+    return status && status->size == before.size && status->mtime == before.mtime &&
+           status->mtimeNanoseconds == before.mtimeNanoseconds;
+}
+
+void UploadPreparation::checkFile(std::optional<FileStatus> status) {
+    if (!isUnchanged(status))
         return end();
     checkTime = Clock::now();
+    const FileStatus& before = file.opened.source->getStatus();
     api.getCloud().encryptNodeList(
         newUploadedNode(transfer, file.crypto, file.key, static_cast<int64_t>(before.mtime), signature),
         step(&UploadPreparation::keepNode));
@@ -145,9 +152,27 @@ void UploadPreparation::end() {
 void UploadPreparation::whenEnded(std::function<void()> done) {
     if (sending == Sending::Waiting)
         end();
-    if (ended)
-        return done();
-    waiter = std::move(done);
+    if (!ended)
+        waiter = std::move(done);
+    else if (node && !isFresh(checkTime))
+        checkAgain(std::move(done));
+    else
+        done();
+}
+
+// On a slow line a file sent far ahead waits long for its turn. Its content is not sent again for that.
+void UploadPreparation::checkAgain(std::function<void()> done) {
+    api.getFilesystem().stat(transfer->getFileString(), [weak = weak_from_this(), done = std::move(done)](
+                                                            const std::optional<FileStatus>& status) {
+        const auto self = weak.lock();
+        if (!self)
+            return;
+        if (self->isUnchanged(status))
+            self->checkTime = Clock::now();
+        else
+            self->node.reset();
+        done();
+    });
 }
 
 bool UploadPreparation::isFresh(Clock::time_point readOrChecked) {

@@ -47,8 +47,9 @@ public:
 
     void start();
 
-    /// Calls `done` once it has ended: at once, if it has. The file's turn has come: unless its content is on
-    /// its way already, it sends it itself, which is faster than behind the others that wait.
+    /// Calls `done` once it has ended: at once, if it has, unless the file that it sent was seen unchanged so
+    /// long ago that it is looked at again first. The file's turn has come: unless its content is on its way
+    /// already, it sends it itself, which is faster than behind the others that wait.
     void whenEnded(std::function<void()> done);
 
     /// Nothing unless the content has arrived and the node is ready, and the file was seen unchanged not long
@@ -80,6 +81,8 @@ private:
     void onHttpRequestFinished(HttpRequest& request) override;
     void freeSlot();
     void checkFile(std::optional<FileStatus> status);
+    bool isUnchanged(const std::optional<FileStatus>& status) const;
+    void checkAgain(std::function<void()> done);
     void keepNode(EncryptedNodeListPtr nodes);
     void end();
     static bool isFresh(Clock::time_point readOrChecked);

@@ -51,6 +51,15 @@ void UploadReadAhead::drop(std::deque<std::shared_ptr<UploadPreparation>>::itera
     preparations.erase(preparation);
 }
 
+void UploadReadAhead::forget(int32_t actionId) {
+    std::erase_if(preparations, [&](const std::shared_ptr<UploadPreparation>& preparation) {
+        const bool isOfAction = preparation->getTransfer()->getTag() == actionId;
+        if (isOfAction)
+            heldBytes -= preparation->getTransfer()->getSize();
+        return isOfAction;
+    });
+}
+
 void UploadReadAhead::clear() {
     // Those that wait for a slot would otherwise take it while the others go.
     slots->clear();

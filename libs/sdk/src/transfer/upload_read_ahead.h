@@ -31,6 +31,8 @@ public:
     /// Null if there is none. It may still be under way.
     std::shared_ptr<UploadPreparation> take(const Transfer& transfer);
 
+    /// Drops the preparations of the transfers of one action.
+    void forget(int32_t actionId);
     void clear();
 
 private:
