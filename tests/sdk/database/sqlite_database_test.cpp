@@ -8,7 +8,9 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <chrono>
 #include <deque>
+#include <thread>
 
 #include <unistd.h>
 
@@ -195,6 +197,33 @@ TEST_F(DatabaseTest, LeavesAShortLogForOneSessionUnlessARowWasDeleted) {
     items->remove(2U);
     EXPECT_FALSE(reopenFindsLog());
     EXPECT_EQ(sqlite("SELECT id FROM items"), "1\n");
+}
+
+TEST_F(DatabaseTest, TheLogIsCopiedBackBesideTheWriter) {
+    // Rows of most of a page each, in commits that together pass the length at which the log is copied back,
+    // but stay far below the one at which the writer would copy it itself.
+    constexpr int commits = 100;
+    constexpr int rowsEach = 100;
+    constexpr std::uintmax_t pagesCopiedBack = 8192 * 4096;
+    const std::string name(3000, 'n');
+    for (int commit = 0; commit < commits; ++commit) {
+        ASSERT_TRUE(request(&DatabaseModule::beginTransaction));
+        for (int row = 0; row < rowsEach; ++row)
+            ASSERT_TRUE(items->insert(Item(commit * rowsEach + row + 1, commit, name)));
+        ASSERT_TRUE(request(&DatabaseModule::commitTransaction));
+    }
+
+    // Nothing is written from here on: the file grows only by the copy, which the writer leaves to another
+    // thread.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (fs::file_size(path) < pagesCopiedBack && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_GE(fs::file_size(path), pagesCopiedBack);
+
+    // The copying connection closes first, so the writer's is the last and takes the log with it.
+    ASSERT_TRUE(database.close());
+    EXPECT_FALSE(fs::exists(path + "-wal"));
+    EXPECT_EQ(sqlite("SELECT count(*), sum(length(name)) = count(*) * 3000 FROM items"), "10000|1\n");
 }
 
 TEST_F(DatabaseTest, RefusesUnsafeOrBrokenFilesAndStaysClosed) {

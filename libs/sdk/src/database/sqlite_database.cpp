@@ -1,6 +1,7 @@
 #include "database/sqlite_database.h"
 
 #include "corvane/log.h"
+#include "database/log_checkpointer.h"
 #include "database/sqlite_database_impl.h"
 #include "platform/private_file.h"
 
@@ -18,10 +19,15 @@ namespace {
 // The cache can be rebuilt from the service, so a power cut may lose its last commits; it cannot corrupt it.
 // Nothing spills into temporary files, which would lie outside the private folder.
 // Handles and hashes are random, so a large load touches pages all over: up to 8 MiB of them stay in memory.
-// The log grows to 32 MiB before it is copied back, which takes two syncs and writes each page only once.
 constexpr auto connectionSettings =
     "PRAGMA busy_timeout = 2000; PRAGMA journal_mode = WAL; PRAGMA temp_store = MEMORY;"
-    "PRAGMA cache_size = -8192; PRAGMA wal_autocheckpoint = 8192";
+    "PRAGMA cache_size = -8192";
+
+/// The log grows to 32 MiB before it is copied back, which takes two syncs and writes each page only once.
+constexpr int framesBeforeCopy = 8192;
+/// A copy on the checkpointer's thread may not get to the end while the writer goes on; past this the writer
+/// copies too, so that the log stays bounded.
+constexpr int framesBeforeWriterCopies = 4 * framesBeforeCopy;
 
 constexpr auto withSyncs = "PRAGMA synchronous = NORMAL";
 /// While a new file is set up: that would take six syncs, and there is nothing to lose yet.
@@ -91,12 +97,14 @@ bool SQLiteDatabase::open(const std::string& path, const std::vector<const Datab
         close();
         return false;
     }
+    startCheckpointer();
     LOG_DEBUG("[db][{}] Database ready", databasePath);
     return true;
 }
 
 bool SQLiteDatabase::close() {
     forgetTransaction();
+    stopCheckpointer();
     if (!connection)
         return false;
     LOG_DEBUG("[db][{}] Closing database", databasePath);
@@ -175,9 +183,34 @@ bool SQLiteDatabase::connect() {
         result = runStatements(connection.get(), sizeOf(databasePath) == 0 ? withoutSyncs : withSyncs);
     if (result == SQLITE_OK)
         result = runStatements(connection.get(), connectionSettings);
+    if (result == SQLITE_OK)
+        result = sqlite3_wal_autocheckpoint(connection.get(), framesBeforeCopy);
     if (result != SQLITE_OK)
         LOG_ERROR("[db][{}] Error opening database: {} ({})", databasePath, sqlite3_errstr(result), result);
     return result == SQLITE_OK;
+}
+
+// Copying the log back takes two syncs, each of which waits for all that was written to the disk: on the
+// writer's thread that would hold up every query behind it.
+void SQLiteDatabase::startCheckpointer() {
+    checkpointer = LogCheckpointer::open(databasePath);
+    if (checkpointer)
+        sqlite3_wal_hook(connection.get(), &SQLiteDatabase::onCommit, this);
+}
+
+// Before the connection closes: only the last one to close copies back what is left and removes the log.
+void SQLiteDatabase::stopCheckpointer() {
+    if (connection && checkpointer)
+        sqlite3_wal_autocheckpoint(connection.get(), framesBeforeCopy);
+    checkpointer.reset();
+}
+
+int SQLiteDatabase::onCommit(void* self, sqlite3* connection, const char* name, int frames) {
+    if (frames >= framesBeforeCopy)
+        static_cast<SQLiteDatabase*>(self)->checkpointer->request();
+    if (frames >= framesBeforeWriterCopies)
+        sqlite3_wal_checkpoint_v2(connection, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    return SQLITE_OK;
 }
 
 bool SQLiteDatabase::createTable(const DatabaseRecord& description) {
