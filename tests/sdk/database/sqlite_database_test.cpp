@@ -88,6 +88,19 @@ protected:
         return runCommand({"sqlite3", path, statement}).output;
     }
 
+    static constexpr int rowsInALargeCommit = 100;
+
+    /// Rows of most of a page each, so that each commit adds about as many pages to the log as it has rows.
+    void commitLargeRows(int commits) {
+        const std::string name(3000, 'n');
+        for (int commit = 0; commit < commits; ++commit) {
+            ASSERT_TRUE(request(&DatabaseModule::beginTransaction));
+            for (int row = 0; row < rowsInALargeCommit; ++row)
+                ASSERT_TRUE(items->insert(Item(commit * rowsInALargeCommit + row + 1, commit, name)));
+            ASSERT_TRUE(request(&DatabaseModule::commitTransaction));
+        }
+    }
+
     TempFolder folder;
     std::string path = folder / "cache/file";
     Item description;
@@ -200,21 +213,12 @@ TEST_F(DatabaseTest, LeavesAShortLogForOneSessionUnlessARowWasDeleted) {
 }
 
 TEST_F(DatabaseTest, TheLogIsCopiedBackBesideTheWriter) {
-    // Rows of most of a page each, in commits that together pass the length at which the log is copied back,
-    // but stay far below the one at which the writer would copy it itself.
-    constexpr int commits = 100;
-    constexpr int rowsEach = 100;
-    constexpr std::uintmax_t pagesCopiedBack = 8192 * 4096;
-    const std::string name(3000, 'n');
-    for (int commit = 0; commit < commits; ++commit) {
-        ASSERT_TRUE(request(&DatabaseModule::beginTransaction));
-        for (int row = 0; row < rowsEach; ++row)
-            ASSERT_TRUE(items->insert(Item(commit * rowsEach + row + 1, commit, name)));
-        ASSERT_TRUE(request(&DatabaseModule::commitTransaction));
-    }
+    // Past the length at which the log is copied back, far below the one at which the writer would copy it.
+    commitLargeRows(100);
 
     // Nothing is written from here on: the file grows only by the copy, which the writer leaves to another
     // thread.
+    constexpr std::uintmax_t pagesCopiedBack = 8192 * 4096;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     while (fs::file_size(path) < pagesCopiedBack && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -224,6 +228,16 @@ TEST_F(DatabaseTest, TheLogIsCopiedBackBesideTheWriter) {
     ASSERT_TRUE(database.close());
     EXPECT_FALSE(fs::exists(path + "-wal"));
     EXPECT_EQ(sqlite("SELECT count(*), sum(length(name)) = count(*) * 3000 FROM items"), "10000|1\n");
+}
+
+TEST_F(DatabaseTest, TheLogStaysBoundedUnderSteadyCommits) {
+    // The copies beside the commits never reach the log's end, so it would grow with every one of them.
+    commitLargeRows(400);
+    constexpr std::uintmax_t frameBytes = 24 + 4096;
+    constexpr std::uintmax_t longestLog = (4 * 8192 + 2 * rowsInALargeCommit) * frameBytes;
+    EXPECT_LE(fs::file_size(path + "-wal"), longestLog);
+    ASSERT_TRUE(database.close());
+    EXPECT_EQ(sqlite("SELECT count(*) FROM items"), "40000\n");
 }
 
 TEST_F(DatabaseTest, RefusesUnsafeOrBrokenFilesAndStaysClosed) {

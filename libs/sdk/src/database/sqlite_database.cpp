@@ -23,11 +23,11 @@ constexpr auto connectionSettings =
     "PRAGMA busy_timeout = 2000; PRAGMA journal_mode = WAL; PRAGMA temp_store = MEMORY;"
     "PRAGMA cache_size = -8192";
 
-/// The log grows to 32 MiB before it is copied back, which takes two syncs and writes each page only once.
+/// Past 32 MiB the log is copied back after each commit, which takes two syncs, until it can start again.
 constexpr int framesBeforeCopy = 8192;
-/// A copy on the checkpointer's thread may not get to the end while the writer goes on; past this the writer
-/// copies too, so that the log stays bounded.
-constexpr int framesBeforeWriterCopies = 4 * framesBeforeCopy;
+/// Copies beside steady commits never let the log start again: at this length the writer waits for the copy
+/// under way and copies the rest itself.
+constexpr int longestLog = 4 * framesBeforeCopy;
 
 constexpr auto withSyncs = "PRAGMA synchronous = NORMAL";
 /// While a new file is set up: that would take six syncs, and there is nothing to lose yet.
@@ -205,11 +205,13 @@ void SQLiteDatabase::stopCheckpointer() {
     checkpointer.reset();
 }
 
-int SQLiteDatabase::onCommit(void* self, sqlite3* connection, const char* name, int frames) {
-    if (frames >= framesBeforeCopy)
-        static_cast<SQLiteDatabase*>(self)->checkpointer->request();
-    if (frames >= framesBeforeWriterCopies)
-        sqlite3_wal_checkpoint_v2(connection, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+// After the commit has released its locks.
+int SQLiteDatabase::onCommit(void* self, sqlite3* connection, const char*, int frames) {
+    auto& checkpointer = *static_cast<SQLiteDatabase*>(self)->checkpointer;
+    if (frames >= longestLog)
+        checkpointer.copyAndRestart(connection);
+    else if (frames >= framesBeforeCopy)
+        checkpointer.request();
     return SQLITE_OK;
 }
 
