@@ -40,6 +40,8 @@ Application::Application(corvane::Deployment values) : deployment(std::move(valu
     QCoreApplication::setOrganizationName(QString::fromStdString(deployment.organisationName));
     QCoreApplication::setOrganizationDomain(QString::fromStdString(deployment.organisationDomain));
     QCoreApplication::setApplicationName("Corvane");
+    // Wayland finds the menu entry, and so the icon, by this name rather than by the window's class.
+    QGuiApplication::setDesktopFileName("corvane");
     QGuiApplication::setQuitOnLastWindowClosed(false);
     settings = std::make_unique<Settings>();
 }
