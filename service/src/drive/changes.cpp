@@ -47,12 +47,12 @@ void takeKeys(Node& node, const NodeMessage& sent) {
 
 /// The sender of a record may copy its files into a record of their own that names its link.
 Node findCopySource(Call& call, const Rights& rights, Handle source, const Node& parent) {
-    if (parent.kind() == NodeKind::Record && !parent.extraData.empty()) {
+    if (parent.kind() == NodeType::Record && !parent.extraData.empty()) {
         const auto linked =
             call.database.value<Handle>("SELECT node FROM links WHERE pubhandle = ?", parent.extraData);
         const NodeStore store(call.database);
         const auto file = store.find(source);
-        if (file && file->parent == linked && store.find(*linked)->kind() == NodeKind::Record)
+        if (file && file->parent == linked && store.find(*linked)->kind() == NodeType::Record)
             return *file;
     }
     return rights.readable(source).node();
@@ -113,8 +113,8 @@ void renameNode(Call& call, const RenameNodeMessage& message, RenameNodeResponse
     const Rights rights(call.database, call.caller);
     Place place = rights.writable(message.node());
     Node& node = place.node();
-    const bool isLinkedRecord = rights.linkNode() == node.handle && node.kind() == NodeKind::Record;
-    const bool isOwnDrive = node.kind() == NodeKind::SharedDrive && node.account == call.caller.account;
+    const bool isLinkedRecord = rights.linkNode() == node.handle && node.kind() == NodeType::Record;
+    const bool isOwnDrive = node.kind() == NodeType::SharedDrive && node.account == call.caller.account;
     require(isLinkedRecord || isOwnDrive || !rights.belowRoot(place).empty(), Code::Forbidden);
 
     if (!bytesOf(message.attributes()).empty())
@@ -177,7 +177,7 @@ void moveNode(Call& call, const MoveNodeMessage& message, MoveNodeResponseT& res
         store.update(changed);
         response.nodes.push_back(messageOf(std::move(changed)));
     }
-    if (target.root().kind() != NodeKind::SecretSpace)
+    if (target.root().kind() != NodeType::Secret)
         logNodeCommand(call, place);
 
     response.clientId = message.clientId();
@@ -238,7 +238,7 @@ void rewriteKeys(Call& call, const RewriteKeysMessage& message, RewriteKeysRespo
 void newSharedDrive(Call& call, const NewSharedDriveMessage& message, NewSharedDriveResponseT& response) {
     require(message.node(), Code::WrongParameters);
     Node drive = nodeFrom(*message.node(), call.now);
-    require(drive.kind() == NodeKind::SharedDrive, Code::WrongParameters);
+    require(drive.kind() == NodeType::SharedDrive, Code::WrongParameters);
     drive.account = call.caller.account;
 
     response.clientId = message.clientId();
@@ -278,7 +278,7 @@ void deleteTree(Call& call, const Place& place, std::uint64_t clientId) {
 }
 
 void logNodeCommand(Call& call, const Place& place) {
-    if (!call.caller.account || place.root().kind() == NodeKind::SecretSpace)
+    if (!call.caller.account || place.root().kind() == NodeType::Secret)
         return;
     const Node& node = place.node();
     CommandLogMessageT entry;

@@ -25,8 +25,8 @@ void installDrive(Context& context) {
 
 void createRoots(Call& call, Handle account,
                  const flatbuffers::Vector<flatbuffers::Offset<NodeMessage>>& roots) {
-    using enum NodeKind;
-    constexpr std::array expected{CloudRoot, BackupsRoot, BinRoot, RegisterRoot, SharedRoot, ContactsRoot};
+    using enum NodeType;
+    constexpr std::array expected{CloudRoot, BackupRoot, RubbishRoot, RegisterRoot, SharedRoot, ContactRoot};
     require(roots.size() == expected.size(), Code::WrongParameters);
     for (flatbuffers::uoffset_t i = 0; i < roots.size(); ++i) {
         Node root = nodeFrom(*roots[i], call.now);

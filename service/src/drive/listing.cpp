@@ -33,7 +33,7 @@ private:
 };
 
 bool opensInFirstLoad(const Node& node, std::uint32_t depth) {
-    using enum NodeKind;
+    using enum NodeType;
     return depth == 0 || (node.kind() != Folder && node.kind() != Snapshot && node.kind() != Share);
 }
 
@@ -110,7 +110,7 @@ FirstLoad buildFirstLoad(Call& call, flatbuffers::FlatBufferBuilder& builder) {
         require(call.caller.account, Code::SessionNotValid);
         for (const Handle handle : store.rootsOf(call.caller.account)) {
             const Node root = store.find(handle).value();
-            if (root.kind() == NodeKind::SecretSpace)
+            if (root.kind() == NodeType::Secret)
                 continue;
             const auto filesystem = store.findFilesystem(call.caller.account, handle).value();
             filesystems.push_back(FilesystemMessage::Pack(builder, &filesystem));

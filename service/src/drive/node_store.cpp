@@ -46,33 +46,34 @@ std::optional<Node> nextNode(Rows& row) {
 
 } // namespace
 
-bool Node::canHold(NodeKind child) const {
-    using enum NodeKind;
+bool Node::canHold(NodeType child) const {
+    using enum NodeType;
     switch (kind()) {
     case CloudRoot:
-    case BinRoot:
-    case SecretSpace:
+    case RubbishRoot:
+    case Secret:
     case SharedDrive:
     case Folder:
     case Snapshot:
     case Record:
     case Share: return child == File || child == Folder;
-    case BackupsRoot: return child == Device;
+    case BackupRoot: return child == Device;
     case Device: return child == Backup;
     case Backup: return child == Snapshot;
     case RegisterRoot: return child == Inbox || child == Record;
     case Inbox:
     case Outbox: return child == Record;
     case SharedRoot: return child == Share;
-    case ContactsRoot: return child == Contact;
+    case ContactRoot: return child == Contact;
     case Contact: return child == Outbox;
+    case Unset:
     case File: break;
     }
     return false;
 }
 
 std::uint64_t Node::filesystemOfChildren() const {
-    using enum NodeKind;
+    using enum NodeType;
     const bool startsOne = parent == 0 || kind() == Snapshot || kind() == Record || kind() == Share;
     return startsOne ? filesystemOf(handle) : filesystem;
 }

@@ -2,40 +2,20 @@
 
 #include "core/commands.h"
 #include "protocol/node_tables.h"
+#include "protocol/node_type.h"
 
 namespace corvane::service {
-
-enum class NodeKind : std::int8_t {
-    CloudRoot = 0,
-    BackupsRoot = 1,
-    BinRoot = 2,
-    RegisterRoot = 3,
-    SharedRoot = 4,
-    SecretSpace = 6,
-    ContactsRoot = 7,
-    SharedDrive = 8,
-    File = 20,
-    Folder = 21,
-    Device = 40,
-    Backup = 41,
-    Snapshot = 42,
-    Inbox = 43,
-    Record = 44,
-    Share = 45,
-    Contact = 46,
-    Outbox = 47,
-};
 
 /// A node as it is sent, and what only the service knows of it.
 struct Node : NodeMessageT {
     Handle account = 0; ///< Owns the tree that the node lies in, and pays for it.
     Handle content = 0; ///< The blob of a file that is not empty.
 
-    NodeKind kind() const { return NodeKind{type}; }
-    bool isFile() const { return kind() == NodeKind::File; }
+    NodeType kind() const { return NodeType{type}; }
+    bool isFile() const { return kind() == NodeType::File; }
     /// A secret space or a shared drive: what lies in it is wrapped with its key instead of the account's.
-    bool isSpace() const { return kind() == NodeKind::SecretSpace || kind() == NodeKind::SharedDrive; }
-    bool canHold(NodeKind child) const;
+    bool isSpace() const { return kind() == NodeType::Secret || kind() == NodeType::SharedDrive; }
+    bool canHold(NodeType child) const;
     /// The filesystem for which the keys of its new children are wrapped.
     std::uint64_t filesystemOfChildren() const;
 };

@@ -21,7 +21,7 @@ constexpr const char* schema = R"(
 
 /// Deleting a file is the one way to withdraw its link, and the recycle bin is where a deleted file goes.
 bool linksHoldIn(const Path& path) {
-    return !path.empty() && path.front().kind() != NodeKind::BinRoot;
+    return !path.empty() && path.front().kind() != NodeType::RubbishRoot;
 }
 
 } // namespace
@@ -54,7 +54,7 @@ std::optional<AccessLevel> Rights::levelAt(const Place& place) const {
         "SELECT permissions FROM filesystems WHERE account = ? AND root = ?", caller.account, root.handle);
     if (!granted)
         return std::nullopt;
-    if (root.kind() == NodeKind::SecretSpace &&
+    if (root.kind() == NodeType::Secret &&
         !database.exists("SELECT 1 FROM openSecrets WHERE root = ? AND session = ?", root.handle,
                          caller.session))
         return std::nullopt;
@@ -88,7 +88,7 @@ bool Rights::isReadableOrPublished(Handle node) const {
     const Place place{NodeStore(database).pathTo(node)};
     // The link of an inbox lets people add to it, not read it.
     const auto isLinked = [&](const Node& step) {
-        return !step.canHold(NodeKind::Record) &&
+        return !step.canHold(NodeType::Record) &&
                database.exists("SELECT 1 FROM links WHERE node = ?", step.handle);
     };
     return levelAt(place) || (linksHoldIn(place.path) && std::ranges::any_of(place.path, isLinked));

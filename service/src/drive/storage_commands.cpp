@@ -27,7 +27,7 @@ std::string downloadLink(Call& call, Handle blob) {
 
 void upload(Call& call, const UploadMessage& message, UploadResponseT& response) {
     const Place parent = Rights(call.database, call.caller).writable(message.parent());
-    require(parent.node().canHold(NodeKind::File), Code::WrongParameters);
+    require(parent.node().canHold(NodeType::File), Code::WrongParameters);
     BlobStore(call).requireRoom(parent.node().account, message.size());
     response.link = uploadLink(call, BlobKind::Content, parent.node().account, message.size());
 }
@@ -51,7 +51,7 @@ void download(Call& call, const DownloadMessage& message, DownloadResponseT& res
     Node node = findDownloaded(call, message);
     if (node.isFile())
         response.link = downloadLink(call, node.content);
-    if (node.canHold(NodeKind::Record)) {
+    if (node.canHold(NodeType::Record)) {
         Rows owner = call.database.query("SELECT handle, name, publicKey FROM accounts WHERE handle = ?",
                                          node.account);
         if (owner.next())

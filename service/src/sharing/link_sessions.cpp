@@ -40,7 +40,7 @@ void discardAbandonedDrafts(Call& call) {
 
 /// Clients look for records in inboxes alone, so the link of a whole register leads to its oldest one.
 Handle inboxBehind(Call& call, const Node& linked) {
-    if (linked.kind() == NodeKind::Inbox)
+    if (linked.kind() == NodeType::Inbox)
         return linked.handle;
     return required(call.database.value<Handle>("SELECT handle FROM nodes WHERE parent = ? ORDER BY handle",
                                                 linked.handle),
@@ -54,7 +54,7 @@ Opened startDraft(Call& call, const Node& linked, const LoginLinkMessage& messag
     discardAbandonedDrafts(call);
 
     Node record;
-    record.type = static_cast<std::int8_t>(NodeKind::Record);
+    record.type = static_cast<std::int8_t>(NodeType::Record);
     record.account = linked.account;
     record.crypto = message.crypto();
     record.ctime = static_cast<std::uint32_t>(call.now);
@@ -79,7 +79,7 @@ Opened open(Call& call, const LoginLinkMessage& message) {
         return {Bytes(auth.begin(), auth.end()), NodeStore(call.database).find(*draft).value()};
 
     Node node = Rights(call.database, call.caller).published(auth);
-    if (node.canHold(NodeKind::Record))
+    if (node.canHold(NodeType::Record))
         return startDraft(call, node, message);
     require(!node.isFile(), Code::WrongParameters);
 
@@ -95,11 +95,11 @@ void loginLink(Call& call, const LoginLinkMessage& message, LoginLinkResponseT& 
     response.session = std::move(session);
     response.crypto = node.crypto;
     response.attributes = std::move(node.attributes);
-    if (node.kind() == NodeKind::SharedDrive) {
+    if (node.kind() == NodeType::SharedDrive) {
         response.shareKey = std::move(node.childkey);
         response.filesystemKey =
             NodeStore(call.database).findFilesystem(node.account, node.handle).value().filesystemKey;
-    } else if (node.kind() == NodeKind::Record) {
+    } else if (node.kind() == NodeType::Record) {
         Rows owner =
             call.database.query("SELECT name, publicKey FROM accounts WHERE handle = ?", node.account);
         if (owner.next())
@@ -140,7 +140,7 @@ void logoutLink(Call& call, const LogoutLinkMessage& message, LogoutLinkResponse
     const Rights rights(call.database, call.caller);
     const Place place = rights.readable(required(rights.linkNode(), Code::SessionNotValid));
     const Node& record = place.node();
-    require(record.kind() == NodeKind::Record, Code::WrongParameters);
+    require(record.kind() == NodeType::Record, Code::WrongParameters);
 
     const auto inbox =
         call.database.value<Handle>("SELECT inbox FROM drafts WHERE record = ?", record.handle);
@@ -176,7 +176,7 @@ std::unique_ptr<NodeMessageT> asPublished(Node node) {
 
 void recordInfo(Call& call, const RecordInfoMessage& message, RecordInfoResponseT& response) {
     const Node record = Rights(call.database, call.caller).published(bytesOf(message.publicNode()));
-    require(record.kind() == NodeKind::Record, Code::NotFound);
+    require(record.kind() == NodeType::Record, Code::NotFound);
     response.target =
         call.database.value<std::string>("SELECT name FROM accounts WHERE handle = ?", record.account)
             .value_or("");

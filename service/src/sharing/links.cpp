@@ -13,7 +13,7 @@ constexpr std::size_t publicHandleSize = 16;
 /// Who may use a drive is for its owner alone to say.
 Place findPublishable(Call& call, Handle node) {
     Place place = Rights(call.database, call.caller).writable(node);
-    require(place.node().kind() != NodeKind::SharedDrive || place.node().account == call.caller.account,
+    require(place.node().kind() != NodeType::SharedDrive || place.node().account == call.caller.account,
             Code::Forbidden);
     return place;
 }
@@ -22,7 +22,7 @@ Place findPublishable(Call& call, Handle node) {
 /// members must not learn, so it stays as it is.
 std::unique_ptr<NodeMessageT> markLinked(Call& call, const Place& place, Bytes publicHandle) {
     Node node = place.node();
-    if (node.kind() == NodeKind::SharedDrive || node.pubhandle == publicHandle)
+    if (node.kind() == NodeType::SharedDrive || node.pubhandle == publicHandle)
         return nullptr;
     node.shared = !publicHandle.empty();
     node.pubhandle = std::move(publicHandle);
@@ -36,9 +36,9 @@ std::unique_ptr<NodeMessageT> markLinked(Call& call, const Place& place, Bytes p
 }
 
 void createLink(Call& call, const CreateLinkMessage& message, CreateLinkResponseT& response) {
-    using enum NodeKind;
+    using enum NodeType;
     const Place place = findPublishable(call, message.node());
-    const NodeKind kind = place.node().kind();
+    const NodeType kind = place.node().kind();
     require(kind == File || kind == Share || kind == Inbox || kind == RegisterRoot || kind == SharedDrive,
             Code::WrongParameters);
     const AccessLevel asked{message.accessLevel()};

@@ -31,7 +31,7 @@ void openInSession(Call& call, Handle space) {
 void newSecret(Call& call, const NewSecretMessage& message, NewSecretResponseT& response) {
     require(message.node(), Code::WrongParameters);
     Node space = nodeFrom(*message.node(), call.now);
-    require(space.kind() == NodeKind::SecretSpace, Code::WrongParameters);
+    require(space.kind() == NodeType::Secret, Code::WrongParameters);
     space.account = call.caller.account;
 
     response.filesystem = std::make_unique<FilesystemMessageT>(
@@ -71,7 +71,7 @@ void openSecret(Call& call, const OpenSecretMessage& message, OpenSecretResponse
 void updateSecret(Call& call, const UpdateSecretMessage& message, UpdateSecretResponseT&) {
     const Node space = Rights(call.database, call.caller).writable(message.node()).node();
     const ByteView key = bytesOf(message.newSecretKey());
-    require(space.kind() == NodeKind::SecretSpace && !key.empty(), Code::WrongParameters);
+    require(space.kind() == NodeType::Secret && !key.empty(), Code::WrongParameters);
     setAuth(call, space.handle, bytesOf(message.newAuth()));
 
     NodeStore store(call.database);

@@ -23,7 +23,7 @@ constexpr std::int64_t meetingTokenSeconds = 24 * 60 * 60;
 
 Place findDrive(Call& call, Handle handle) {
     Place place = Rights(call.database, call.caller).readable(handle);
-    require(place.node().kind() == NodeKind::SharedDrive, Code::WrongParameters);
+    require(place.node().kind() == NodeType::SharedDrive, Code::WrongParameters);
     return place;
 }
 

@@ -1,31 +1,9 @@
 #pragma once
 
 #include "corvane/types.h"
+#include "protocol/node_type.h"
 
 namespace corvane {
-
-/// The numbers are those of the service and of the cache.
-enum class NodeType : int32_t {
-    Unset = -1,
-    CloudRoot = 0,
-    BackupRoot = 1,
-    RubbishRoot = 2,
-    RegisterRoot = 3,
-    SharedRoot = 4,
-    Secret = 6,
-    ContactRoot = 7,
-    SharedDrive = 8,
-    File = 20,
-    Folder = 21,
-    Device = 40,
-    Backup = 41,
-    Snapshot = 42,
-    Inbox = 43,
-    Record = 44,
-    Share = 45,
-    Contact = 46,
-    Outbox = 47,
-};
 
 enum class NodeTag : uint8_t { Unset, Personal, Public, General, Confidential, HighlyConfidential };
 
