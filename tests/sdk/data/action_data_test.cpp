@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <thread>
 
 namespace corvane {
@@ -21,19 +22,54 @@ TEST(Names, NumbersOutsideTheTablesAreInvalid) {
     EXPECT_EQ(Error(-1).getMessage(), "INVALID");
 }
 
-TEST(ActionData, AHandleAndItsTextFollowEachOther) {
+TEST(ActionData, AHandleValueGivesItsText) {
     MutableActionData action(ActionType::GetNode);
     EXPECT_EQ(action.getNodeHandleText(), "");
     action.setNodeHandle(0);
     EXPECT_EQ(action.getNodeHandleText(), "AAAAAAAA");
     action.setNodeHandle(0xFFFF060504030201);
     EXPECT_EQ(action.getNodeHandleText(), "AQIDBAUG");
+}
 
-    action.setNodeHandleText("AQIDBAUG");
-    EXPECT_EQ(action.getNodeHandle(), 0x060504030201);
-    action.setNodeHandleText("AQIDBAUGBwgJ");
-    EXPECT_EQ(action.getNodeHandle(), 0x0807060504030201);
-    EXPECT_EQ(action.getNodeHandleText(), "AQIDBAUGBwgJ");
+TEST(ActionData, AHandleTextChangesOnlyTheBytesItDecodesTo) {
+    struct Slot {
+        void (MutableActionData::*set)(Handle);
+        void (MutableActionData::*setText)(std::string);
+        Handle (ActionData::*get)() const;
+        std::string (ActionData::*getText)() const;
+    };
+    const Slot slots[] = {
+        {&MutableActionData::setAccountHandle, &MutableActionData::setAccountHandleText,
+         &ActionData::getAccountHandle, &ActionData::getAccountHandleText},
+        {&MutableActionData::setUserHandle, &MutableActionData::setUserHandleText, &ActionData::getUserHandle,
+         &ActionData::getUserHandleText},
+        {&MutableActionData::setNodeHandle, &MutableActionData::setNodeHandleText, &ActionData::getNodeHandle,
+         &ActionData::getNodeHandleText},
+        {&MutableActionData::setParentHandle, &MutableActionData::setParentHandleText,
+         &ActionData::getParentHandle, &ActionData::getParentHandleText},
+    };
+    struct Case {
+        std::optional<Handle> before;
+        std::string text;
+        Handle after;
+    };
+    const Case cases[] = {
+        {std::nullopt, "AQIDBAUG", 0x0000'0605'0403'0201},
+        {0xFFFF'FFFF'FFFF'FFFF, "AQIDBAUG", 0xFFFF'0605'0403'0201},
+        {0xFFFF'FFFF'FFFF'FFFF, "AQID", 0xFFFF'FFFF'FF03'0201},
+        {0x1122'3344'5566'7788, "", 0x1122'3344'5566'7788},
+        {0xFFFF'FFFF'FFFF'FFFF, "AQIDBAUGBwgJ", 0x0807'0605'0403'0201},
+    };
+    for (const Slot& slot : slots) {
+        for (const auto& [before, text, after] : cases) {
+            MutableActionData action(ActionType::GetNode);
+            if (before)
+                (action.*slot.set)(*before);
+            (action.*slot.setText)(text);
+            EXPECT_EQ((action.*slot.get)(), after) << text;
+            EXPECT_EQ((action.*slot.getText)(), text);
+        }
+    }
 }
 
 TEST(ActionData, AnEmptySlotGivesAListThatIsNotKept) {
