@@ -98,6 +98,10 @@ void Service::forceFullReload(int times) {
     parts->context.switches.forceFullReload(times);
 }
 
+void Service::omitSignInEmail(int times) {
+    parts->context.switches.omitSignInEmail(times);
+}
+
 void Service::clearFaults() {
     parts->context.switches.clear();
 }

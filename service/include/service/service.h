@@ -81,6 +81,8 @@ public:
     void addFault(Fault fault);
     /// Answers the next GetEvents messages with the complete state.
     void forceFullReload(int times = 1);
+    /// Leaves the user's own e-mail out of the next sign-in answers, which need not carry it.
+    void omitSignInEmail(int times = 1);
     void clearFaults();
 
     /// How many messages with this identifier, or exchanges with this endpoint, have arrived.

@@ -41,6 +41,8 @@ User userWithPin(Call& call, const LoginMessage& message) {
 void describeLogin(Call& call, const User& user, Handle handle, LoginResponseT& response) {
     const Account account = loadAccount(call.database, handle);
     describeSignIn(call, user, account, response);
+    if (call.context.switches.takeSignInEmailOmission())
+        response.email.clear();
     response.accountEmail = account.email;
     response.users = usersOf(call.database, handle);
 }

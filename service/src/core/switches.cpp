@@ -42,11 +42,17 @@ void Switches::forceFullReload(int times) {
     fullReloads = times;
 }
 
+void Switches::omitSignInEmail(int times) {
+    const std::scoped_lock lock(mutex);
+    signInEmailOmissions = times;
+}
+
 void Switches::clear() {
     const std::scoped_lock lock(mutex);
     commandErrors.clear();
     faults.clear();
     fullReloads = 0;
+    signInEmailOmissions = 0;
     ++clearings;
     changed.notify_all();
 }
@@ -62,6 +68,11 @@ std::optional<int> Switches::takeCommandError(std::string_view identifier) {
 bool Switches::takeFullReload() {
     const std::scoped_lock lock(mutex);
     return takeTurn(fullReloads);
+}
+
+bool Switches::takeSignInEmailOmission() {
+    const std::scoped_lock lock(mutex);
+    return takeTurn(signInEmailOmissions);
 }
 
 std::optional<Fault> Switches::takeFault(std::string_view endpoint,

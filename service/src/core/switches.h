@@ -18,11 +18,13 @@ public:
     void failCommand(std::string_view identifier, int error, int times);
     void addFault(Fault fault);
     void forceFullReload(int times);
+    void omitSignInEmail(int times);
     void clear();
 
     /// Each of these uses up one turn of its switch.
     std::optional<int> takeCommandError(std::string_view identifier);
     bool takeFullReload();
+    bool takeSignInEmailOmission();
     /// Also counts the exchange and its commands, and sits out the fault's delay.
     std::optional<Fault> takeFault(std::string_view endpoint, std::span<const std::string_view> commands);
 
@@ -46,6 +48,7 @@ private:
     std::map<std::string, CommandError, std::less<>> commandErrors;
     std::vector<Fault> faults;
     int fullReloads = 0;
+    int signInEmailOmissions = 0;
     int clearings = 0;
     bool stopping = false;
     std::map<std::string, int, std::less<>> counts;

@@ -196,6 +196,19 @@ TEST_F(SignInTest, ChangesAndConfirmsThePassword) {
     EXPECT_THAT(newClient().ok(&Corvane::login, alice.email, "new one")->getSessionString(), EndsWith(key));
 }
 
+TEST_F(SignInTest, APasswordChangeWithoutTheUsersAddressIsRefusedUnsent) {
+    service.omitSignInEmail(service::always);
+    client.resume(alice.sessions.back());
+    EXPECT_EQ(client.error(&Corvane::changePassword, "new one"), Error::Incomplete);
+    EXPECT_EQ(service.count("CHPM"), 0);
+
+    // The address typed at the sign-in salts the new password as well.
+    Client& typed = newClient();
+    typed.ok(&Corvane::login, alice.email, alice.password);
+    typed.ok(&Corvane::changePassword, "new one");
+    newClient().ok(&Corvane::login, alice.email, "new one");
+}
+
 TEST_F(SignInTest, RecoversTheAccountWithKeyAndPin) {
     Client& before = signIn(alice);
     before.ok(&Corvane::createFolder, before.root(), "Kept");

@@ -1,6 +1,7 @@
 #include "action/action_processor_directory.h"
 #include "action/operations.h"
 #include "action/send_for_address.h"
+#include "corvane/log.h"
 #include "crypto/base64.h"
 #include "request/account/session_requests.h"
 #include "request/account/sign_in_requests.h"
@@ -45,6 +46,11 @@ private:
 
     void process(const Action& action) override {
         const Session& session = api.getSession();
+        // The new keys are salted with the address that signs in. Without it they would lock the user out.
+        if (session.email.empty()) {
+            LOG_ERROR("The password cannot change: the session does not know the user's e-mail");
+            return finish(action, Error::Incomplete);
+        }
         action->setEmail(session.email);
         api.getCryptoManager().deriveUserKeys(
             session.email, action->getPasswordString(),
