@@ -154,6 +154,26 @@ TEST_F(FaultTest, AWrongAnswerFailsADownload) {
     EXPECT_TRUE(fetch(node) == content);
 }
 
+TEST_F(FaultTest, StorageThatCutsOffEveryBodyFailsADownloadAfterAFewTries) {
+    // One range, cut off as often as a download bears.
+    constexpr int borne = 4;
+    const std::string small = noise(100);
+    const NodePtr smallNode = upload("small", small);
+    service.addFault({.kind = Kind::CutBody, .endpoint = "download", .times = borne});
+    EXPECT_TRUE(fetch(smallNode) == small);
+
+    const NodePtr node = uploadWatched()->getNode();
+    service.addFault({.kind = Kind::CutBody, .endpoint = "download", .times = service::always});
+    expectDownloadError(node, Error::Incomplete);
+    const auto listed =
+        client.ok(&Corvane::getTransfersWithFilter, TransferDirection::Download, TransferSelection::Finished)
+            ->getActions();
+    ASSERT_EQ(listed->size(), 3U);
+    for (const ActionPtr& action : *listed)
+        EXPECT_EQ(action->getNumber2(), toNumber(TransferStatus::Finished));
+    EXPECT_EQ(std::ranges::count(*listed, Error::Incomplete, &ActionData::getError), 2);
+}
+
 TEST_F(FaultTest, ADownloadUnderWayLeavesItsFileWhereItWas) {
     using std::filesystem::perms;
     const NodePtr node = uploadWatched()->getNode();

@@ -54,13 +54,12 @@ void CurlHttp::onTransferDone(Transfer& transfer, int result) {
     transfer.logOutcome(CURLcode(result));
 
     int status = transfer.getStatus();
-    if (status == HttpStatus::ok && result != CURLE_OK && exchange.options.retryCutOff)
-        status = HttpStatus::noResponse;
+    const bool cutOff = status == HttpStatus::ok && result != CURLE_OK;
     if (result == CURLE_URL_MALFORMAT && !exchange.options.retryMalformedUrl)
         status = HttpStatus::badRequest;
 
     transfers.erase(&exchange);
-    onAttemptFinished(exchange, status);
+    onAttemptFinished(exchange, status, cutOff);
 }
 
 } // namespace corvane

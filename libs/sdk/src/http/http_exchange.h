@@ -19,6 +19,7 @@ struct HttpExchange {
     HttpProgress progress;
     bool progressChanged = false;
     TimerHandle retryTimer{};
+    int cutOffsInRow = 0;
 
     bool isWaitingForRetry() const { return retryTimer != Loop::invalidTimer(); }
 };

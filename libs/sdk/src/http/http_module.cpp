@@ -171,7 +171,20 @@ void HttpModule::onBytesMoved(HttpExchange& exchange, std::uint64_t downloaded, 
         progressTimer = getLoop()->addTimer(progressInterval, [this] { reportAllProgress(); });
 }
 
-void HttpModule::onAttemptFinished(HttpExchange& exchange, int status) {
+void HttpModule::onAttemptFinished(HttpExchange& exchange, int status, bool cutOff) {
+    if (cutOff && exchange.options.retryCutOff) {
+        status = HttpStatus::noResponse;
+        // A server that breaks off every answer would otherwise be asked for ever.
+        const int allowed = exchange.options.maxCutOffs;
+        if (++exchange.cutOffsInRow == allowed) {
+            LOG_EXCHANGE(Error, exchange, "Cut off {} times in a row", allowed);
+            exchange.response.status = status;
+            return finish(exchange);
+        }
+    } else {
+        exchange.cutOffsInRow = 0;
+    }
+
     HttpResponse& response = exchange.response;
     response.status = status;
     if (status == HttpStatus::ok) {

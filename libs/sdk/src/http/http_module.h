@@ -77,7 +77,8 @@ protected:
     virtual void closeEngine() = 0;
 
     void onBytesMoved(HttpExchange& exchange, std::uint64_t downloaded, std::uint64_t uploaded);
-    void onAttemptFinished(HttpExchange& exchange, int status);
+    /// A cut-off attempt broke off after its status line.
+    void onAttemptFinished(HttpExchange& exchange, int status, bool cutOff = false);
 
     /// The work of `close`. The engine's destructor calls it too.
     void dropEverything();

@@ -69,6 +69,9 @@ struct HttpOptions {
     /// on it, and the owner checks the body. Set this where asking again is harmless: it then counts as no
     /// answer.
     bool retryCutOff = false;
+    /// With `retryCutOff`: after this many cut-offs in a row the exchange ends with `HttpStatus::noResponse`;
+    /// 0 for no limit.
+    int maxCutOffs = 0;
     /// Whether a malformed URL counts as a server that does not answer, and not as a bad request.
     bool retryMalformedUrl = false;
 };

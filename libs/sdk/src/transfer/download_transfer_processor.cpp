@@ -73,6 +73,11 @@ void DownloadTransferProcessor::advance() {
 }
 
 void DownloadTransferProcessor::onChunkAnswered(Chunk chunk, HttpRequest& request) {
+    // No other limit ends a chunk's exchange without an answer.
+    if (request.status == HttpStatus::noResponse) {
+        LOG_ERROR("[trproc] Chunk {}-{} was cut off each time it was sent", chunk.offset, chunk.end);
+        return finish(Error::Incomplete);
+    }
     if (request.status != HttpStatus::ok || request.buffer.available() != chunk.size()) {
         LOG_ERROR("[trproc] Chunk {}-{} was answered with status {} and {} bytes", chunk.offset, chunk.end,
                   request.status, request.buffer.available());

@@ -9,6 +9,12 @@
 #include "transfer/upload_transfer_processor.h"
 
 namespace corvane {
+namespace {
+
+/// Storage that breaks off a range this often in a row will not send it: the download fails.
+constexpr int downloadCutOffLimit = 5;
+
+} // namespace
 
 void addressStorage(HttpOptions& options, std::string url) {
     constexpr int slowestBytesPerSecond = 32;
@@ -70,6 +76,8 @@ void TransferProcessor::exchange(Chunk chunk, Bytes body) {
     slot.request.body = std::move(body);
     addressStorage(slot.request, fmt::format("{}/{}-{}", transfer->getRequestText().value_or(""),
                                              chunk.offset, chunk.end - 1));
+    if (transfer->getType() == TransferDirection::Download)
+        slot.request.maxCutOffs = downloadCutOffLimit;
     slot.carrier = &api.getNetworkManager().getHttpForChunk(&slot - slots.data(), chunk.size());
     slot.carrier->send(slot.request);
 }
