@@ -47,6 +47,14 @@ TEST_F(MetadataTest, MoreThanTenWaitTheirTurn) {
         EXPECT_EQ(readFile(await(std::move(fetching))->getNameString()), "picture");
 }
 
+TEST_F(MetadataTest, StorageThatCutsOffEveryBodyFailsAThumbnail) {
+    ASSERT_EQ(attach(thumbnail, "picture"), Error::Success);
+    service.addFault(
+        {.kind = service::Fault::Kind::CutBody, .endpoint = "download", .times = service::always});
+    EXPECT_EQ(fetchThumbnail(), Error::InputOutput);
+    EXPECT_FALSE(std::filesystem::exists(target / "out"));
+}
+
 TEST_F(MetadataTest, RefusesWhatIsNotThere) {
     const std::string out = target / "out";
     EXPECT_EQ(attach(3, "x"), Error::WrongParameters);

@@ -39,6 +39,8 @@ void MetadataProcessor::sendBlob(OptionalBytes blob) {
 
 void MetadataProcessor::exchange() {
     addressStorage(request, transfer->getRequestText().value_or(""));
+    if (!isUpload())
+        request.maxCutOffs = downloadCutOffLimit;
     request.listener = this;
     api.getHttp().send(request);
 }

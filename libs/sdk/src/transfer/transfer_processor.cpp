@@ -9,12 +9,6 @@
 #include "transfer/upload_transfer_processor.h"
 
 namespace corvane {
-namespace {
-
-/// Storage that breaks off a range this often in a row will not send it: the download fails.
-constexpr int downloadCutOffLimit = 5;
-
-} // namespace
 
 void addressStorage(HttpOptions& options, std::string url) {
     constexpr int slowestBytesPerSecond = 32;

@@ -120,4 +120,7 @@ private:
 /// Addresses an exchange with the storage, whose certificate is verified like any server's.
 void addressStorage(HttpOptions& options, std::string url);
 
+/// Storage that breaks off a download's answer this often in a row will not send it: the download fails.
+inline constexpr int downloadCutOffLimit = 5;
+
 } // namespace corvane
