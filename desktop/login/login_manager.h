@@ -141,6 +141,8 @@ private:
     /// A listener for a step of the account's creation, whose failure is `createAccountError`.
     [[nodiscard]] corvane::ActionListener* orCreationError(Completion next);
 
+    /// While signed in.
+    bool refusesSignIn() const;
     void finishLogin(const Action& action);
     void resumeAccount(const Action& action);
     void resumeDevice();
