@@ -159,6 +159,8 @@ private:
     void enterWithDevice(const Action& action);
     void restoreDevice();
 
+    /// `forgetSession` on the way into another account of the same user.
+    void leaveAccount();
     void replaceSession(const Action& newSession);
     void giveUpAccess(const Action& newSession);
     void joinCheckedAccount(const Action& check);
