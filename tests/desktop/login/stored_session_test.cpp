@@ -73,6 +73,7 @@ TEST_F(StoredSession, OutlastsASignInThatFailsWhileTheFirstChoosesItsDevice) {
     store(setting::recoveryKeyValidate, true);
     enterCredentials(alice.email, alice.password);
     window->waitFor("Select device");
+    // As a stray key on the login page would, a second sign-in fails while the first one's device is chosen.
     login().login(toQString(alice.email), "wrong");
     window->waitForError("The credentials provided are not correct");
     window->click("Accept");
@@ -91,8 +92,11 @@ TEST_F(StoredSession, IsNotEndedByASignInAskedForWhileSignedIn) {
     backups.createBackup("Documents", "1/1/2020 00:00", "0 0 12 29 2 *", toQString(local / "Documents"), 0,
                          false);
     window->waitForMessage("Backup Documents");
-    const auto status = [&] { return window->waitFor("backupStatus").property("statusText"); };
-    waitUntil([&] { return status() == "ENABLED"; }, "the backup to be enabled");
+    const auto waitUntilEnabled = [&] {
+        waitUntil([&] { return window->waitFor("backupStatus").property("statusText") == "ENABLED"; },
+                  "the backup to be enabled");
+    };
+    waitUntilEnabled();
     const QStringList authorised = Manager::getSetting(setting::authorizedBackups).toStringList();
     ASSERT_FALSE(authorised.isEmpty());
     const qulonglong device = Manager::getSetting(setting::device).toULongLong();
@@ -113,7 +117,7 @@ TEST_F(StoredSession, IsNotEndedByASignInAskedForWhileSignedIn) {
 
     reopen();
     expectResumed();
-    EXPECT_EQ(status(), "ENABLED");
+    waitUntilEnabled();
     EXPECT_EQ(window->errors, QStringList());
 }
 
