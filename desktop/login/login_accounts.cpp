@@ -15,7 +15,7 @@ void LoginManager::newSessionIntoAccount(QString accountHandle) {
         emit sendError("Error in action NEW_SESSION_INTO_ACCOUNT: Invalid account id");
         return;
     }
-    forgetSession();
+    leaveAccount();
     setLoading(true);
     sdk->newSessionIntoAccount(*account, onSuccess(std::bind_front(&LoginManager::replaceSession, this)));
 }
@@ -34,7 +34,7 @@ void LoginManager::revokeOwnAccess() {
         emit sendError(tr("Error in action REVOKE_ACCOUNT_ACCESS_OF_CURRENT_USER: Invalid id"));
         return;
     }
-    forgetSession();
+    leaveAccount();
     setLoading(true);
     sdk->newSessionIntoAccount(*defaultAccount, orLogout(std::bind_front(&LoginManager::giveUpAccess, this)));
 }
@@ -56,7 +56,7 @@ void LoginManager::joinAccount(QString link) {
 }
 
 void LoginManager::joinCheckedAccount(const Action& check) {
-    forgetSession();
+    leaveAccount();
     const std::string accountKey = check->getSessionString();
     sdk->joinAccount(check->getAccountHandle(), accountKey, orLogout([this](const Action& action) {
                          emit sendMessage(tr("You have successfully joined the account"));
@@ -78,7 +78,7 @@ void LoginManager::createAccountForCurrentUser(int planId) {
 void LoginManager::createAccountWithCoupon(int planId, const Action& coupon) {
     sdk->createAccountForCurrentUser(coupon->getCoupon()->getCode(), planId,
                                      onSuccess([this](const Action& action) {
-                                         forgetSession();
+                                         leaveAccount();
                                          enterAccount(action);
                                      }));
 }
@@ -86,6 +86,14 @@ void LoginManager::createAccountWithCoupon(int planId, const Action& coupon) {
 void LoginManager::enterAccount(const Action& action) {
     setSetting(setting::session, toQString(action->getSession()));
     getDevices();
+}
+
+/// The user stays who they were, and so does the recovery key they have confirmed.
+void LoginManager::leaveAccount() {
+    const QVariant keyConfirmed = getSetting(setting::recoveryKeyValidate);
+    forgetSession();
+    if (keyConfirmed.isValid())
+        setSetting(setting::recoveryKeyValidate, keyConfirmed);
 }
 
 corvane::ActionListener* LoginManager::orLogout(Completion next) {

@@ -141,6 +141,8 @@ private:
     /// A listener for a step of the account's creation, whose failure is `createAccountError`.
     [[nodiscard]] corvane::ActionListener* orCreationError(Completion next);
 
+    /// While signed in.
+    bool refusesSignIn() const;
     void finishLogin(const Action& action);
     void resumeAccount(const Action& action);
     void resumeDevice();
@@ -157,6 +159,8 @@ private:
     void enterWithDevice(const Action& action);
     void restoreDevice();
 
+    /// `forgetSession` on the way into another account of the same user.
+    void leaveAccount();
     void replaceSession(const Action& newSession);
     void giveUpAccess(const Action& newSession);
     void joinCheckedAccount(const Action& check);

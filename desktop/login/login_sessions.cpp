@@ -1,4 +1,5 @@
 #include "corvane/corvane.h"
+#include "corvane/log.h"
 #include "login/login_manager.h"
 #include "shell/application.h"
 #include "shell/settings.h"
@@ -29,6 +30,8 @@ QList<corvane::Handle> syncedFolders() {
 } // namespace
 
 void LoginManager::login(QString email, QString password) {
+    if (refusesSignIn())
+        return;
     setLoading(true);
     setReportStatus(true, false);
     sdk->login(email.toStdString(), password.toStdString(), onFinish([this](const Action& action) {
@@ -41,6 +44,8 @@ void LoginManager::login(QString email, QString password) {
 }
 
 void LoginManager::login2fa(QString email, QString password, QString code) {
+    if (refusesSignIn())
+        return;
     static const QRegularExpression sixDigits(QRegularExpression::anchoredPattern("[0-9]{6}"));
     if (!sixDigits.match(code).hasMatch()) {
         setLoggedIn(false);
@@ -52,15 +57,29 @@ void LoginManager::login2fa(QString email, QString password, QString code) {
                   onFinish(std::bind_front(&LoginManager::finishLogin, this)));
 }
 
+/// The login page is hidden while signed in, so only a stray key can ask; moving between accounts goes
+/// another way.
+bool LoginManager::refusesSignIn() const {
+    if (loggedIn)
+        LOG_WARN("A sign-in was asked for while signed in; it is not sent");
+    return loggedIn;
+}
+
 void LoginManager::finishLogin(const Action& action) {
     if (!failed(action)) {
         setSetting(setting::session, toQString(action->getSession()));
         setupStartup(true);
         return getDevices();
     }
-    forgetSession();
+    // A failed sign-in starts no session: one that is stored is another's, and keeps its device, backups and
+    // settings.
+    const bool startedNothing = getSession().isEmpty();
+    if (startedNothing)
+        forgetSession();
+    else
+        setLoading(false);
     showActionError(action);
-    if (action->getError().is(Error::InvoicingProblem)) {
+    if (startedNothing && action->getError().is(Error::InvoicingProblem)) {
         emit showInvoicingAlert();
         logout();
     }

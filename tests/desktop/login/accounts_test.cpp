@@ -18,9 +18,10 @@ struct Accounts : LoginTest {
         return probe.ok(&Corvane::getAccountInfo)->getAccountInfo()->getHandle();
     }
 
+    /// The recovery key confirmed in the first account is not asked for again: its reminder would cover the
+    /// window.
     void acceptFirstDevice() {
         window->waitFor("Select device");
-        store(setting::recoveryKeyValidate, true);
         window->click("Accept");
         waitUntilSignedIn();
     }
