@@ -59,8 +59,10 @@ SecretStore::SecretStore(QString secretName) : name(std::move(secretName)), hasK
 
 void SecretStore::setValue(const QString& value) {
     secret = value;
-    // An empty file outvotes a key store that is away or locked, until that has removed the secret too.
-    if (!hasKeyStore || secret.isEmpty())
+    // An empty file outvotes a key store that is away or locked, until that has removed the secret too. A
+    // file that is there outvotes it as well, so it must not keep an older secret while the key store catches
+    // up.
+    if (!hasKeyStore || secret.isEmpty() || QFile::exists(filePath()))
         writeFile();
     if (!hasKeyStore)
         return;
