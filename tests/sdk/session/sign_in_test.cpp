@@ -196,11 +196,14 @@ TEST_F(SignInTest, ChangesAndConfirmsThePassword) {
     EXPECT_THAT(newClient().ok(&Corvane::login, alice.email, "new one")->getSessionString(), EndsWith(key));
 }
 
-TEST_F(SignInTest, APasswordChangeWithoutTheUsersAddressIsRefusedUnsent) {
+TEST_F(SignInTest, APasswordChangeOrCheckWithoutTheUsersAddressIsRefusedUnsent) {
     service.omitSignInEmail(service::always);
     client.resume(alice.sessions.back());
+    const int signIns = service.count("LOIM");
     EXPECT_EQ(client.error(&Corvane::changePassword, "new one"), Error::Incomplete);
+    EXPECT_EQ(client.error(&Corvane::checkPassword, alice.password), Error::Incomplete);
     EXPECT_EQ(service.count("CHPM"), 0);
+    EXPECT_EQ(service.count("LOIM"), signIns);
 
     // The address typed at the sign-in salts the new password as well.
     Client& typed = newClient();

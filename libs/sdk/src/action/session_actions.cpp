@@ -24,8 +24,13 @@ private:
     void process(const Action& action) override {
         if (action->getSession() || action->getText())
             return send<LoginRequest>(action);
-        if (!action->getEmail())
+        if (!action->getEmail()) {
+            // A check of the password salted with no address would only be refused, and count against the
+            // user's attempts.
+            if (api.getSession().email.empty())
+                return finish(action, Error::Incomplete);
             action->setEmail(api.getSession().email);
+        }
         api.getCryptoManager().deriveUserKeys(action->getEmailString(), action->getPasswordString(),
                                               step(&LoginAction::signIn, action));
     }
@@ -46,8 +51,9 @@ private:
 
     void process(const Action& action) override {
         const Session& session = api.getSession();
-        // The new keys are salted with the address that signs in. Without it they would lock the user out.
-        if (session.email.empty()) {
+        // The new keys are salted with the address that signs in. Without it they would lock the user out. A
+        // link session has neither, and is refused for its missing user below.
+        if (session.email.empty() && session.userHandle != 0) {
             LOG_ERROR("The password cannot change: the session does not know the user's e-mail");
             return finish(action, Error::Incomplete);
         }
