@@ -80,7 +80,8 @@ const Row rows[] = {
     {{ActionType::Download},
      {{Error::NotFound, QT_TRANSLATE_NOOP("Manager", "The requested cloud element is not available")},
       {Error::Forbidden, QT_TRANSLATE_NOOP("Manager", "You do not have permission to do this download")},
-      {Error::InputOutput, QT_TRANSLATE_NOOP("Manager", "The local element cannot be written")}}},
+      {Error::InputOutput, QT_TRANSLATE_NOOP("Manager", "The local element cannot be written")},
+      {Error::Incomplete, QT_TRANSLATE_NOOP("Manager", "The storage broke off the download too many times. Please try again later")}}},
     {{ActionType::UploadMetadata, ActionType::DownloadMetadata},
      {}},
     {{ActionType::RegisterDevice},
@@ -223,6 +224,9 @@ QString detailedText(const corvane::ActionData& action) {
         return QCoreApplication::translate("Manager", "The join link is not available");
     if (is(ActionType::JoinLink, Error::Forbidden) && action.getAccountHandle() != 0)
         return QCoreApplication::translate("Manager", "You do not have permission to join this link");
+    if (is(ActionType::ChangePassword, Error::Incomplete))
+        return QCoreApplication::translate(
+            "Manager", "Sign in again with your email and password to change the password");
     if (is(ActionType::RevokeAccountAccess, Error::Forbidden) && action.getUserHandle() != 0)
         return QCoreApplication::translate("Manager", "You do not have permission to revoke this access");
     return {};

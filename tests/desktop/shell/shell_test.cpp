@@ -80,6 +80,12 @@ TEST(Shell, AFailedActionGetsItsOwnTextNoneOrTheGenericOne) {
     };
     EXPECT_EQ(textFor(ActionType::Login, Error::NotFound), "The credentials provided are not correct");
     EXPECT_EQ(textFor(ActionType::UploadMetadata, Error::Forbidden), "");
+    EXPECT_EQ(textFor(ActionType::Download, Error::Incomplete),
+              "The storage broke off the download too many times. Please try again later");
+    EXPECT_EQ(textFor(ActionType::ChangePassword, Error::Incomplete),
+              "Sign in again with your email and password to change the password");
+    EXPECT_EQ(textFor(ActionType::ChangePassword, Error::Forbidden),
+              "Error in action CHANGE_PASSWORD: Forbidden");
     EXPECT_EQ(textFor(ActionType::RenameBackup, Error::Forbidden),
               "Error in action RENAME_BACKUP: Forbidden");
 }
