@@ -180,7 +180,9 @@ void CloudManager::showPath(const QString& text, bool isTarget) {
         return setPath(text, isTarget);
     const QString below = text.mid(prefix.capturedLength());
     activeSdk()->getNodeByPath(prefix.captured().toStdString(),
-                               orShowError([this, below, isTarget](const Action& found) {
+                               orShowError([this, text, below, isTarget](const Action& found) {
+                                   if (!found->getNode())
+                                       return setPath(text, isTarget);
                                    const QString top = '/' + toQString(found->getNode()->getName());
                                    setPath(below.isEmpty() ? top : top + '/' + below, isTarget);
                                }));
