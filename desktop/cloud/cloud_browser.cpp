@@ -117,7 +117,10 @@ void CloudBrowser::listFolder(corvane::Corvane* sdk, Handle folder, Deliver deli
         }
         if (listed->getNode()->getType() == NodeType::SharedDrive && sdk == Manager::getSdk().get())
             return addNestedDrives(sdk, listed, deliver);
-        deliver(folderListing(listed));
+        Listing listing = folderListing(listed);
+        if (sdk == Manager::getLinkSdk().get() && manager.links.showsCopies())
+            listing.children.dateFilesByTheirOwnTime();
+        deliver(std::move(listing));
     };
     sdk->getSortedChildren(folder, SortOrder{order}, manager.onFinish(onListed));
 }

@@ -24,6 +24,9 @@ public:
     const QString& getOpenLink() const { return openLink; }
     void close();
 
+    /// A folder's link opens a copy made with the link, so its nodes were all created then.
+    bool showsCopies() const { return showingCopies; }
+
 private:
     void loadNodes(const QString& link);
     void findTop();
@@ -31,4 +34,5 @@ private:
 
     CloudManager& manager;
     QString openLink;
+    bool showingCopies = false;
 };

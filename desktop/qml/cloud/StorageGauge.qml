@@ -28,6 +28,7 @@ ColumnLayout {
     }
 
     BodyText {
+        objectName: "storageFigures"
         Layout.fillWidth: true
         text: gauge.pAccount ? gauge.pAccount.uStorage + " / " + gauge.pAccount.tStorage : ""
         pSize: 11

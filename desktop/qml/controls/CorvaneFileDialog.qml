@@ -10,7 +10,9 @@ FileDialog {
     signal acceptedSignal()
 
     title: qsTr("Select a folder")
-    folder: Constants.fileUrl(pInitialFolder)
+    // Without a folder of its own choice the platform would start in the program's working folder.
+    folder: pInitialFolder ? Constants.fileUrl(pInitialFolder)
+                           : StandardPaths.writableLocation(StandardPaths.HomeLocation)
     fileMode: pSingleFile ? FileDialog.OpenFile : FileDialog.OpenFiles
     onAccepted: {
         paths = Array.from(files, Constants.localPath)

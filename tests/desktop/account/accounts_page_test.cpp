@@ -36,6 +36,7 @@ TEST_F(AccountsPage, TheLinkOfAnInvitationGivesTheChosenAccess) {
     window->click("Read only");
     window->click("Create join link");
     window->click("Copy link");
+    window->waitForMessage("Text copied to clipboard");
 
     Client& guest = signIn(bob);
     const std::string link = QGuiApplication::clipboard()->text().toStdString();

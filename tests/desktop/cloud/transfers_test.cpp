@@ -1,6 +1,8 @@
 #include "cloud_page_test.h"
 #include "support/local_tree.h"
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QMimeData>
 #include <QSignalSpy>
 
@@ -136,6 +138,60 @@ TEST_F(CloudTransfers, FetchesThePicturesOfTheNodeItIsGiven) {
     EXPECT_EQ(readFile(cloud().getThumbnail(handle).toStdString()), readFile(picture));
     waitUntil([&] { return !cloud().getPreview(handle).isEmpty(); }, "the preview");
     EXPECT_EQ(cloud().getThumbnail(toDecimal(notes)), "");
+}
+
+TEST_F(CloudTransfers, TheMeterFollowsWhatTheServiceCounts) {
+    const auto counted = [&] {
+        const auto info = client.ok(&Corvane::getAccountInfo)->getAccountInfo();
+        return Manager::formatSize(info->getUsedStorage()) + " / " +
+               Manager::formatSize(info->getTotalStorage());
+    };
+    const auto expectShown = [&] {
+        const QString figures = counted();
+        waitUntil([&] { return window->waitFor("storageFigures").property("text") == figures; }, figures);
+    };
+    expectShown();
+    window->click("Options");
+    window->click("Upload files");
+    window->choose({local.write("film.bin", noise(2'000'000))});
+    window->waitForMessage("Nodes uploaded successfully");
+    expectShown();
+    makeFile("other.bin", noise(3'000'000));
+    expectShown();
+}
+
+TEST_F(CloudTransfers, ADownloadGoesIntoTheFolderThatWasTyped) {
+    makeFile("a.txt", "A");
+    std::filesystem::create_directories(local / "down/Target");
+    for (const auto how : {Window::Confirm::Enter, Window::Confirm::Click, Window::Confirm::Enter}) {
+        choose("a.txt", "Download");
+        window->chooseByTyping(local / "down/Target", how);
+        window->waitForMessage("Download finished successfully");
+        EXPECT_TRUE(holdsTree(local / "down", {{"Target/a.txt", "A"}}));
+        std::filesystem::remove(local / "down/Target/a.txt");
+    }
+}
+
+TEST_F(CloudTransfers, ADialogStartsOnTheDesktopOrElseAtHome) {
+    const auto expectOpenedIn = [&](const std::string& folder) {
+        QFileDialog* dialog = nullptr;
+        waitUntil([&] { return (dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())); });
+        EXPECT_EQ(dialog->directory().absolutePath(), toQString(folder));
+        dialog->reject();
+    };
+    makeFile("a.txt");
+    choose("a.txt", "Download");
+    expectOpenedIn(desktop.home / "Desktop");
+
+    // Copying a local node names no folder to start in.
+    std::filesystem::create_directory(local / "Work");
+    window->click("menuServices");
+    window->click("serviceSync");
+    waitUntil([&] { return cloud().getLocalChildrenCount() > 0; });
+    cloud().authorizeLocalPath("/", toQString(local.path().native()));
+    choose("Work", "Copy");
+    window->click("Select...");
+    expectOpenedIn(desktop.home.path());
 }
 
 } // namespace

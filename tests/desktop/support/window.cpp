@@ -1,6 +1,10 @@
 #include "desktop/support/window.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QScreen>
@@ -170,6 +174,41 @@ void Window::choose(const std::vector<std::string>& paths) {
     dialog->setDirectory(QFileInfo(QString::fromStdString(paths.front())).path());
     dialog->findChild<QLineEdit*>("fileNameEdit")->setText(names.join(' '));
     static_cast<QDialog*>(dialog)->accept();
+    window->requestActivate();
+    await([this] { return !openFileDialog() && window->isActive(); }, "the file dialog to close");
+}
+
+void Window::chooseByTyping(const std::string& folder, Confirm how) {
+    await(openFileDialog, "a file dialog");
+    QFileDialog* dialog = openFileDialog();
+    const QFileInfo chosen(QString::fromStdString(folder));
+    dialog->setDirectory(chosen.path());
+    auto* field = dialog->findChild<QLineEdit*>("fileNameEdit");
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, chosen.fileName());
+    // The list opens only once the dialog has read the folder, so the last letter is typed again until then.
+    QAbstractItemView* list = field->completer()->popup();
+    await(
+        [&] {
+            if (!list->isVisible()) {
+                QTest::keyClick(field, Qt::Key_Backspace);
+                QTest::keyClicks(field, chosen.fileName().right(1));
+            }
+            return list->isVisible();
+        },
+        "the completion list");
+    if (how == Confirm::Enter) {
+        QTest::keyClick(list, Qt::Key_Return);
+    } else {
+        const auto* box = dialog->findChild<QDialogButtonBox*>();
+        const auto buttons = box->buttons();
+        QTest::mouseClick(
+            *std::ranges::find(buttons, QDialogButtonBox::AcceptRole,
+                               [&](QAbstractButton* button) { return box->buttonRole(button); }),
+            Qt::LeftButton);
+    }
     window->requestActivate();
     await([this] { return !openFileDialog() && window->isActive(); }, "the file dialog to close");
 }

@@ -53,6 +53,12 @@ public:
     /// Answers the file or folder dialog that has opened. Several files must lie in one folder.
     void choose(const std::vector<std::string>& paths);
 
+    enum class Confirm { Enter, Click };
+
+    /// Answers the folder dialog as a person does who types: in the folder's parent, types its name until the
+    /// completion list shows it, then presses Enter or clicks the dialog's button.
+    void chooseByTyping(const std::string& folder, Confirm how);
+
     /// Waits for a text holding `part` to be sent to the banner, and takes it off `messages` or `errors`.
     void waitForMessage(const QString& part);
     void waitForError(const QString& part);
