@@ -174,18 +174,25 @@ ApplicationWindow {
 
     // Pages
 
+    // A page that is not shown is not enabled either, so that it cannot hold the keyboard focus: Qt moves the
+    // focus away from a disabled item, while a hidden one keeps it and takes what is typed.
     LoginItem {
         anchors.fill: parent
         visible: !window.pIsLogged
+        enabled: visible
         accountManager: accountManager
         loginManager: loginManager
         onSendError: error => window.sendError(error)
         onSendMessage: message => window.sendMessage(message)
     }
 
-    Item {
+    // It holds the focus whenever no control of the page shown has it, so keys reach nothing else.
+    FocusScope {
         anchors.fill: parent
         visible: window.pIsLogged
+        enabled: visible
+
+        onVisibleChanged: if (visible) forceActiveFocus()
 
         StackLayout {
             anchors.fill: parent
@@ -198,6 +205,7 @@ ApplicationWindow {
                 BackupsPage {
                     anchors.fill: parent
                     visible: window.pService === Constants.cBACKUP
+                    enabled: visible
                     backupManager: backupManager
                     userManager: userManager
                     cloudManager: cloudManager
@@ -214,6 +222,7 @@ ApplicationWindow {
                     anchors.fill: parent
                     pContacts: window.pContacts
                     visible: window.pService === Constants.cCLOUD || window.pService === Constants.cSYNC
+                    enabled: visible
                     pIsCloud: window.pService !== Constants.cSYNC
                     onServiceRequested: service => window.showService(service)
                     cloudManager: cloudManager
@@ -230,6 +239,7 @@ ApplicationWindow {
 
                     anchors.fill: parent
                     visible: window.pService === Constants.cVELMO
+                    enabled: visible
                     contactManager: contactManager
                     cloudManager: cloudManager
                     corvaneHeader: corvaneHeader
@@ -246,15 +256,18 @@ ApplicationWindow {
 
                     anchors.fill: parent
                     visible: window.pService === Constants.cDROVELINK
+                    enabled: visible
                 }
             }
 
             TransfersPage {
+                enabled: visible
                 transfersManager: transfersManager
                 corvaneHeader: corvaneHeader
             }
 
             AccountsPage {
+                enabled: visible
                 accountManager: accountManager
                 loginManager: loginManager
                 userManager: userManager
@@ -267,6 +280,7 @@ ApplicationWindow {
             }
 
             SettingsPage {
+                enabled: visible
                 accountManager: accountManager
                 cloudManager: cloudManager
                 loginManager: loginManager
