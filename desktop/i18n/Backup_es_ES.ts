@@ -3320,6 +3320,14 @@
         <source>The recovery key is not correct</source>
         <translation>La clave de recuperación no es correcta</translation>
     </message>
+    <message>
+        <source>The storage broke off the download too many times. Please try again later</source>
+        <translation>El almacenamiento interrumpió la descarga demasiadas veces. Inténtalo de nuevo más tarde</translation>
+    </message>
+    <message>
+        <source>Sign in again with your email and password to change the password</source>
+        <translation>Vuelve a iniciar sesión con tu correo electrónico y tu contraseña para cambiar la contraseña</translation>
+    </message>
 </context>
 <context>
     <name>MonthView</name>
