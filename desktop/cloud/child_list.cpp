@@ -1,7 +1,6 @@
 #include "cloud/child_list.h"
 
 #include "cloud/node_rows.h"
-#include "shell/manager.h"
 #include "shell/sdk_calls.h"
 
 #include <unordered_map>
@@ -56,13 +55,7 @@ void ChildList::appendIf(const NodeList& nodes, const std::function<bool(const N
 }
 
 ChildType ChildList::row(int index) const {
-    if (index < 0 || index >= count())
-        return {};
-    const NodeData& node = *shown[index].node;
-    ChildType row = toRow(node, shown[index].idx);
-    if (ownTimes && node.isFile() && node.getModificationTime() != 0)
-        row.creationDate = Manager::formatEpochSeconds(node.getModificationTime());
-    return row;
+    return index >= 0 && index < count() ? toRow(*shown[index].node, shown[index].idx) : ChildType();
 }
 
 std::vector<int> ChildList::matching(const QString& search, int tag) const {

@@ -15,9 +15,6 @@ public:
     /// Leaves out the program's own nodes, and shows only the newest of the files that share a name.
     static ChildList ofFolder(const corvane::NodeList& nodes);
 
-    /// Dates each file by the time it carries of its own, for copies made later than their originals.
-    void dateFilesByTheirOwnTime() { ownTimes = true; }
-
     /// Shows those of `nodes` that pass the test, after what is there; never the program's own.
     void appendIf(const corvane::NodeList& nodes, const std::function<bool(const corvane::NodeData&)>& test);
 
@@ -41,5 +38,4 @@ private:
 
     std::vector<Entry> shown;
     corvane::NodeList files;
-    bool ownTimes = false;
 };

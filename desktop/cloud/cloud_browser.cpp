@@ -117,10 +117,7 @@ void CloudBrowser::listFolder(corvane::Corvane* sdk, Handle folder, Deliver deli
         }
         if (listed->getNode()->getType() == NodeType::SharedDrive && sdk == Manager::getSdk().get())
             return addNestedDrives(sdk, listed, deliver);
-        Listing listing = folderListing(listed);
-        if (sdk == Manager::getLinkSdk().get() && manager.links.showsCopies())
-            listing.children.dateFilesByTheirOwnTime();
-        deliver(std::move(listing));
+        deliver(folderListing(listed));
     };
     sdk->getSortedChildren(folder, SortOrder{order}, manager.onFinish(onListed));
 }

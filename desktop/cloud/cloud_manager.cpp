@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QRegularExpression>
 
 using corvane::EventType;
 
@@ -168,24 +167,8 @@ void CloudManager::getNodePath(QString handle, bool isTarget) {
     if (!node)
         return;
     activeSdk()->getNodePath(node, orShowError([this, isTarget](const Action& found) {
-                                 showPath(toQString(found->getText()), isTarget);
+                                 setPath(toQString(found->getText()), isTarget);
                              }));
-}
-
-void CloudManager::showPath(const QString& text, bool isTarget) {
-    // A secret space or a shared drive begins its path with its handle, which means nothing to a person.
-    static const QRegularExpression namedByHandle("^//(sec|shdd)/[^/]*/?");
-    const QRegularExpressionMatch prefix = namedByHandle.match(text);
-    if (!prefix.hasMatch())
-        return setPath(text, isTarget);
-    const QString below = text.mid(prefix.capturedLength());
-    activeSdk()->getNodeByPath(prefix.captured().toStdString(),
-                               orShowError([this, text, below, isTarget](const Action& found) {
-                                   if (!found->getNode())
-                                       return setPath(text, isTarget);
-                                   const QString top = '/' + toQString(found->getNode()->getName());
-                                   setPath(below.isEmpty() ? top : top + '/' + below, isTarget);
-                               }));
 }
 
 void CloudManager::clear() {

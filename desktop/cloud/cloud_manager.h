@@ -269,8 +269,6 @@ protected:
 
 private:
     QStringList versionsOf(const QStringList& names) const;
-    /// Stores a path as the page shows it.
-    void showPath(const QString& text, bool isTarget);
     void onEvent(const corvane::EventData& event);
     void onNodeEvent(const corvane::EventData& event);
     void onConnectivityChanged(bool online);

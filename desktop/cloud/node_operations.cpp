@@ -2,7 +2,6 @@
 
 #include "cloud/cloud_manager.h"
 #include "cloud/node_chain.h"
-#include "cloud/node_names.h"
 #include "cloud/node_rows.h"
 #include "cloud/secret_pictures.h"
 #include "corvane/corvane.h"
@@ -39,8 +38,6 @@ void NodeOperations::createFolder(const QString& parentHandle, const QString& na
     const auto parent = manager.checkHandle(parentHandle, "CREATE_FOLDER");
     if (!parent)
         return;
-    if (const auto refusal = refusalOfName(name))
-        return emit manager.sendError(*refusal);
     const auto onCreated = [this, parentHandle](const Action& created) {
         emit manager.sendMessage(CloudManager::tr("Folder ") + toQString(created->getNode()->getName()) +
                                  CloudManager::tr(" created successfully"));
@@ -50,8 +47,6 @@ void NodeOperations::createFolder(const QString& parentHandle, const QString& na
 }
 
 void NodeOperations::rename(const QStringList& nodes, const QString& newName) {
-    if (const auto refusal = refusalOfName(newName))
-        return emit manager.sendError(*refusal);
     const auto step = [sdk = manager.activeSdk(), newName](Handle node, ActionListener* listener) {
         sdk->renameNode(node, newName.toStdString(), listener);
     };

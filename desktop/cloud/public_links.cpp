@@ -58,7 +58,6 @@ void PublicLinks::reopen() {
 void PublicLinks::showTop(const Action& foundRoot) {
     if (!foundRoot->getNode())
         return emit manager.sendError(Manager::tr("The requested data are not available"));
-    showingCopies = foundRoot->getNode()->getType() == corvane::NodeType::Share;
     manager.setupContextLink(true);
     emit manager.linkOpened();
     manager.browser.showFolder(foundRoot->getNode()->getHandle());

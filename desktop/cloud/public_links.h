@@ -24,9 +24,6 @@ public:
     const QString& getOpenLink() const { return openLink; }
     void close();
 
-    /// A folder's link opens a copy made with the link, so its nodes were all created then.
-    bool showsCopies() const { return showingCopies; }
-
 private:
     void loadNodes(const QString& link);
     void findTop();
@@ -34,5 +31,4 @@ private:
 
     CloudManager& manager;
     QString openLink;
-    bool showingCopies = false;
 };

@@ -2,7 +2,6 @@
 
 #include "cloud/cloud_manager.h"
 #include "cloud/node_chain.h"
-#include "cloud/node_names.h"
 #include "cloud/node_rows.h"
 #include "corvane/corvane.h"
 
@@ -67,8 +66,6 @@ void SharedDrives::create(const QString& parentHandle, const QString& name) {
     const auto parent = manager.checkHandle(parentHandle, "CREATE_SHARED_DRIVE");
     if (!parent)
         return;
-    if (const auto refusal = refusalOfName(name))
-        return emit manager.sendError(*refusal);
     auto* const listener = manager.onFinish([this](const Action& created) {
         if (created->getError().is(corvane::Error::WrongParameters))
             return emit manager.sendError(CloudManager::tr("The name must not include special characters"));

@@ -1132,10 +1132,6 @@
         <source>The changes that could not be uploaded are kept in %1</source>
         <translation>Los cambios que no se pudieron subir se guardan en %1</translation>
     </message>
-    <message>
-        <source>The name must not be empty</source>
-        <translation>El nombre no puede estar vacío</translation>
-    </message>
 </context>
 <context>
     <name>CloudNavigator</name>

@@ -30,19 +30,11 @@ TEST_F(Operations, MakesAFolderAndRefusesBadNames) {
     window->waitForMessage("Folder Letters created successfully");
     expectShown({"Letters"});
 
-    const std::pair<QString, QString> refusals[] = {{"a/b", "The name must not include special characters"},
-                                                    {"", "The name must not be empty"},
-                                                    {".", "The name must not include special characters"},
-                                                    {"..", "The name must not include special characters"}};
-    for (const auto& [name, error] : refusals) {
-        create(name);
-        window->waitForError(error);
-    }
-    for (const QString name : {"a/b", ".."}) {
-        choose("Letters", "Rename");
-        answer(name);
-        window->waitForError("The name must not include special characters");
-    }
+    create("a/b");
+    window->waitForError("The name must not include special characters");
+    choose("Letters", "Rename");
+    answer("a/b");
+    window->waitForError("The name must not include special characters");
     window->waitFor("Letters");
     expectStored(root, {"Letters"});
 }

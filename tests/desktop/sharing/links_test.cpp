@@ -162,16 +162,5 @@ TEST_F(LinksInWindow, ADriveLinkAllowsWhatItsLevelDoes) {
     EXPECT_EQ(window->errors, QStringList());
 }
 
-TEST_F(LinksInWindow, AFolderLinkDatesItsFilesByTheirOwnTime) {
-    const Handle top = folderIn(other, other.root(), "Album");
-    const Handle notes = fileIn(other, top, "notes.txt", "Dear diary");
-    const int64_t written = other.ok(&Corvane::getNode, notes)->getNode()->getModificationTime();
-    service.setTime(std::time(nullptr) + 3 * 86400);
-    followLink(theirLink(top));
-    expectShown({"notes.txt"});
-    const QVariantMap row = window->find("cloudView")->property("pEntries").toList().front().toMap();
-    EXPECT_EQ(row["description"].toString(), Manager::formatEpochSeconds(written) + " | 10 Bytes");
-}
-
 } // namespace
 } // namespace corvane::test

@@ -44,7 +44,6 @@ TEST_F(SecretsInWindow, ASpaceOpensOnlyWithItsPasswordAndLeavesNoNameOnDisk) {
     enter("Hideaway", "open sesame");
     window->doubleClick("Hideaway");
     expectShown({});
-    expectPath("/Hideaway");
     chooseOption("Upload files");
     window->choose({local.write("confession.txt", "It was the butler")});
     expectShown({"confession.txt"});

@@ -106,12 +106,6 @@ TEST_F(DrivesInWindow, AGuestSeesEachChangeAlsoOfANestedDrive) {
     chooseOption("Create folder");
     answer("Answers");
     expectShown({"Answers", "plan.txt"});
-    expectPath("/Theirs");
-    window->doubleClick("Answers");
-    expectPath("/Theirs/Answers");
-    window->screenshot("sharing-drive-path");
-    window->click("Go to parent");
-    expectShown({"Answers", "plan.txt"});
     window->click("Go to parent");
     expectShown({"Theirs"});
 

@@ -32,10 +32,6 @@ struct SharingPageTest : CloudPageTest {
         return window->waitFor(field).property("text").toString().toStdString();
     }
 
-    void expectPath(const QString& path) {
-        waitUntil([&] { return window->waitFor("cloudPath").property("pPath") == path; }, "the path " + path);
-    }
-
     void pick(const QString& selector, const QString& entry) {
         window->click(selector);
         window->click(entry);
