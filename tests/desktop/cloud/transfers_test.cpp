@@ -182,6 +182,10 @@ TEST_F(CloudTransfers, ADialogStartsOnTheDesktopOrElseAtHome) {
     makeFile("a.txt");
     choose("a.txt", "Download");
     expectOpenedIn(desktop.home / "Desktop");
+    // Not every home has a desktop folder.
+    std::filesystem::remove(desktop.home / "Desktop");
+    choose("a.txt", "Download");
+    expectOpenedIn(desktop.home.path());
 
     // Copying a local node names no folder to start in.
     std::filesystem::create_directory(local / "Work");
