@@ -143,6 +143,7 @@ private:
 
     /// While signed in.
     bool refusesSignIn() const;
+    void sendLogin(const QString& email, const QString& password, bool mayRepeat);
     void finishLogin(const Action& action);
     void resumeAccount(const Action& action);
     void resumeDevice();

@@ -34,7 +34,21 @@ void LoginManager::login(QString email, QString password) {
         return;
     setLoading(true);
     setReportStatus(true, false);
-    sdk->login(email.toStdString(), password.toStdString(), onFinish([this](const Action& action) {
+    sendLogin(email, password, true);
+}
+
+/// The service takes a sign-in by the user whose session the SDK still holds, such as one left at the choice
+/// of a device, for a check of the password, and answers without a session. That one is ended and the sign-in
+/// sent once more, so that the session stored is the one in use.
+void LoginManager::sendLogin(const QString& email, const QString& password, bool mayRepeat) {
+    sdk->login(email.toStdString(), password.toStdString(),
+               onFinish([this, email, password, mayRepeat](const Action& action) {
+                   const bool startedNoSession = !failed(action) && toQString(action->getSession()).isEmpty();
+                   if (startedNoSession && mayRepeat) {
+                       LOG_INFO("The sign-in confirmed the session left open; it is ended and sent again");
+                       return sdk->logout(onFinish(
+                           [this, email, password](const Action&) { sendLogin(email, password, false); }));
+                   }
                    if (action->getError() != secondFactorNeeded)
                        return finishLogin(action);
                    setLoggedIn(false);
@@ -67,19 +81,22 @@ bool LoginManager::refusesSignIn() const {
 
 void LoginManager::finishLogin(const Action& action) {
     if (!failed(action)) {
-        setSetting(setting::session, toQString(action->getSession()));
+        // Only a session that the sign-in started replaces the one stored.
+        if (const QString session = toQString(action->getSession()); !session.isEmpty())
+            setSetting(setting::session, session);
         setupStartup(true);
         return getDevices();
     }
     // A failed sign-in starts no session: one that is stored is another's, and keeps its device, backups and
-    // settings.
-    const bool startedNothing = getSession().isEmpty();
-    if (startedNothing)
+    // settings. An invoicing problem is the exception, since the SDK has started the new session all the
+    // same.
+    const bool invoicingProblem = action->getError().is(Error::InvoicingProblem);
+    if (getSession().isEmpty() || invoicingProblem)
         forgetSession();
     else
         setLoading(false);
     showActionError(action);
-    if (startedNothing && action->getError().is(Error::InvoicingProblem)) {
+    if (invoicingProblem) {
         emit showInvoicingAlert();
         logout();
     }

@@ -98,6 +98,18 @@ TEST_F(SignIn, ABlockedAccountLeadsToThePaymentPage) {
     expectSignedOut();
 }
 
+TEST_F(SignIn, ABlockedAccountLeadsToThePaymentPageAlsoAfterAnotherLeftTheChoiceOfADevice) {
+    service.setSuspended(bob.account, true);
+    open();
+    enterCredentials(alice.email, alice.password);
+    window->waitFor("New device...");
+    window->press(Qt::Key_Escape);
+    window->waitUntilGone("New device...");
+    enterCredentials(bob.email, bob.password);
+    window->click("Set payment");
+    expectSignedOut();
+}
+
 TEST_F(SignIn, ASessionThatEndedElsewhereLeadsBackToTheLoginPage) {
     openSignedIn();
     waitUntilSignedIn();

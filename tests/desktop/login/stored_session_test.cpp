@@ -85,6 +85,26 @@ TEST_F(StoredSession, OutlastsASignInThatFailsWhileTheFirstChoosesItsDevice) {
     expectResumed();
 }
 
+TEST_F(StoredSession, IsTheOneInUseAfterTheChoiceOfADeviceWasLeftAndTheUserSignsInAgain) {
+    login().logoutProcess();
+    expectSignedOut();
+    enterCredentials(alice.email, alice.password);
+    window->waitFor("Select device");
+    window->press(Qt::Key_Escape);
+    window->waitUntilGone("Select device");
+    // The same user again, while the SDK still holds the session of the first sign-in.
+    enterCredentials(alice.email, alice.password);
+    window->waitFor("Select device");
+    window->click("Accept");
+    waitUntilSignedIn();
+    session = login().getSession();
+    ASSERT_FALSE(session.isEmpty());
+    EXPECT_EQ(storedFileText(), session);
+
+    reopen();
+    expectResumed();
+}
+
 TEST_F(StoredSession, IsNotEndedByASignInAskedForWhileSignedIn) {
     const TempFolder local;
     local.write("Documents/letter.txt", "Dear Bob");
