@@ -72,8 +72,15 @@ struct Keys : testing::Test, TestProgram {
     const TempFolder local;
 };
 
-TEST_F(Keys, ReachOnlyTheShownPageAfterASignIn) {
-    openSignedIn();
+TEST_F(Keys, ReachOnlyTheShownPageAfterASignInThroughTheLoginPage) {
+    // Without the reminder of the recovery key, which would cover the window.
+    store(setting::recoveryKeyValidate, true);
+    open();
+    window->type("loginEmail", toQString(alice.email));
+    window->type("loginPassword", toQString(alice.password) + '\n');
+    window->waitFor("New device...");
+    window->type("popupField", "Study\n");
+    window->waitFor("menuLogout");
     typeOnEveryMainPage();
 }
 
