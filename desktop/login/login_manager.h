@@ -144,6 +144,8 @@ private:
     /// While signed in.
     bool refusesSignIn() const;
     void sendLogin(const QString& email, const QString& password, bool mayRepeat);
+    void signInAfresh(const QString& email, const QString& password);
+    void answerLogin(const Action& action);
     void finishLogin(const Action& action);
     void resumeAccount(const Action& action);
     void resumeDevice();

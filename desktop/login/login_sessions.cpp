@@ -37,24 +37,30 @@ void LoginManager::login(QString email, QString password) {
     sendLogin(email, password, true);
 }
 
-/// The service takes a sign-in by the user whose session the SDK still holds, such as one left at the choice
-/// of a device, for a check of the password, and answers without a session. That one is ended and the sign-in
-/// sent once more, so that the session stored is the one in use.
 void LoginManager::sendLogin(const QString& email, const QString& password, bool mayRepeat) {
     sdk->login(email.toStdString(), password.toStdString(),
                onFinish([this, email, password, mayRepeat](const Action& action) {
                    const bool startedNoSession = !failed(action) && toQString(action->getSession()).isEmpty();
-                   if (startedNoSession && mayRepeat) {
-                       LOG_INFO("The sign-in confirmed the session left open; it is ended and sent again");
-                       return sdk->logout(onFinish(
-                           [this, email, password](const Action&) { sendLogin(email, password, false); }));
-                   }
-                   if (action->getError() != secondFactorNeeded)
-                       return finishLogin(action);
-                   setLoggedIn(false);
-                   setLoading(false);
-                   emit request2fa();
+                   if (startedNoSession && mayRepeat)
+                       return signInAfresh(email, password);
+                   answerLogin(action);
                }));
+}
+
+/// The service takes a sign-in by the user whose session the SDK still holds, such as one left at the choice
+/// of a device, for a check of the password, and answers without a session. That one is ended and the sign-in
+/// sent once more, so that the session stored is the one in use.
+void LoginManager::signInAfresh(const QString& email, const QString& password) {
+    LOG_INFO("The sign-in confirmed the session left open; it is ended and sent again");
+    sdk->logout(onFinish([this, email, password](const Action&) { sendLogin(email, password, false); }));
+}
+
+void LoginManager::answerLogin(const Action& action) {
+    if (action->getError() != secondFactorNeeded)
+        return finishLogin(action);
+    setLoggedIn(false);
+    setLoading(false);
+    emit request2fa();
 }
 
 void LoginManager::login2fa(QString email, QString password, QString code) {

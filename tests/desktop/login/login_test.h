@@ -29,6 +29,14 @@ struct LoginTest : testing::Test, TestProgram {
         waitUntilSignedIn();
     }
 
+    /// Signs in, and closes with Escape the popup that asks for a device, which the SDK's session outlives.
+    void leaveTheChoiceOfADevice(const TestUser& user, const QString& popup) {
+        enterCredentials(user.email, user.password);
+        window->waitFor(popup);
+        window->press(Qt::Key_Escape);
+        window->waitUntilGone(popup);
+    }
+
     void waitUntilSignedIn() {
         window->waitFor("menuLogout");
         waitUntil([&] { return !user().getUser().email.isEmpty(); }, "the user's record");

@@ -101,10 +101,7 @@ TEST_F(SignIn, ABlockedAccountLeadsToThePaymentPage) {
 TEST_F(SignIn, ABlockedAccountLeadsToThePaymentPageAlsoAfterAnotherLeftTheChoiceOfADevice) {
     service.setSuspended(bob.account, true);
     open();
-    enterCredentials(alice.email, alice.password);
-    window->waitFor("New device...");
-    window->press(Qt::Key_Escape);
-    window->waitUntilGone("New device...");
+    leaveTheChoiceOfADevice(alice, "New device...");
     enterCredentials(bob.email, bob.password);
     window->click("Set payment");
     expectSignedOut();

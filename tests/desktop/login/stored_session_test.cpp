@@ -88,10 +88,7 @@ TEST_F(StoredSession, OutlastsASignInThatFailsWhileTheFirstChoosesItsDevice) {
 TEST_F(StoredSession, IsTheOneInUseAfterTheChoiceOfADeviceWasLeftAndTheUserSignsInAgain) {
     login().logoutProcess();
     expectSignedOut();
-    enterCredentials(alice.email, alice.password);
-    window->waitFor("Select device");
-    window->press(Qt::Key_Escape);
-    window->waitUntilGone("Select device");
+    leaveTheChoiceOfADevice(alice, "Select device");
     // The same user again, while the SDK still holds the session of the first sign-in.
     enterCredentials(alice.email, alice.password);
     window->waitFor("Select device");
